@@ -1,0 +1,7 @@
+# The system's libraries. Their packages are listed in tools/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(GTest REQUIRED)

@@ -1,0 +1,44 @@
+// The log. Everything is logged; the sink decides what is shown. Safe from any thread.
+//
+// An error means that the program or its data is wrong: the driver and the tests fail on one.
+// What a player's machine or the network may do in the ordinary way is a warning at most.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace game::inline engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+/// Replaces the sink and returns the old one. The first is `TerminalSink(LogLevel::Warning)`.
+LogSink SetLogSink(LogSink sink);
+
+/// Writes lines of `lowest` level and above to standard error.
+LogSink TerminalSink(LogLevel lowest);
+
+void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Info, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Warning, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Error, format, fmt::make_format_args(args...));
+}
+
+/// A flag as the game's log lines spell it.
+constexpr const char* LogText(bool flag) { return flag ? "True" : "False"; }
+
+}  // namespace game::inline engine

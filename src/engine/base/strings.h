@@ -1,0 +1,32 @@
+// Small helpers for text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace game::inline engine {
+
+std::string_view Trim(std::string_view text);
+
+/// The pieces between separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// The runs of characters between white space.
+std::vector<std::string_view> Words(std::string_view text);
+
+inline bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+/// The whole text as a decimal number; surrounding white space and a sign are allowed.
+std::optional<int> ParseInt(std::string_view text);
+/// The same for a finite fraction.
+std::optional<float> ParseFloat(std::string_view text);
+
+/// A class's name without its namespaces.
+std::string ClassName(const std::type_info& type);
+
+}  // namespace game::inline engine

@@ -1,0 +1,95 @@
+// Colliders: the shapes that the pointer, rays and rigid bodies meet.
+//
+// A press goes to the nearest collider of the topmost camera that has one there. Bounds and ray
+// casts are right as soon as a transform changes.
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace game::inline engine {
+
+class Collider : public Component {
+ public:
+  Vec3 center;  ///< In the object's space.
+  /// A trigger reports what overlaps it and stops nothing.
+  bool isTrigger = false;
+
+  /// Around the shape, in the world, whether or not the collider is enabled.
+  virtual Bounds bounds() const = 0;
+  /// How far along the ray the shape begins; nothing when the ray misses it.
+  virtual std::optional<float> Intersect(const Ray& ray) const = 0;
+
+  static void Describe(Schema<Collider>& schema);
+};
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 size{1};  ///< In the object's space.
+
+  Bounds bounds() const override;
+  std::optional<float> Intersect(const Ray& ray) const override;
+
+  static void Describe(Schema<BoxCollider>& schema);
+};
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;  ///< In the object's space; the largest scale of the three applies.
+
+  float worldRadius() const;
+  Bounds bounds() const override;
+  std::optional<float> Intersect(const Ray& ray) const override;
+
+  static void Describe(Schema<SphereCollider>& schema);
+};
+
+/// A flat shape in its object's xy plane. These meet only each other, whatever their z.
+class Collider2D : public Collider {
+ public:
+  /// Whether a point of the object's xy plane, counted from `center`, is inside.
+  virtual bool ContainsLocal(Vec2 point) const = 0;
+  std::optional<float> Intersect(const Ray& ray) const override;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size{1};
+
+  Bounds bounds() const override;
+  bool ContainsLocal(Vec2 point) const override;
+
+  static void Describe(Schema<BoxCollider2D>& schema);
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
+
+  Bounds bounds() const override;
+  bool ContainsLocal(Vec2 point) const override;
+
+  static void Describe(Schema<CircleCollider2D>& schema);
+};
+
+struct RayHit {
+  Handle<Collider> collider;
+  Vec3 point;
+  float distance = 0;
+};
+
+struct RayFilter {
+  float maxDistance = std::numeric_limits<float>::infinity();
+  LayerMask layers = kAllLayers;
+  bool include2D = false;
+};
+
+/// The nearest active collider along the ray; of several as near, the last in tree order.
+std::optional<RayHit> CastRay(const Ray& ray, const RayFilter& filter = {});
+
+/// The active 2D collider with the lowest z that holds a point of the world; empty when none does.
+Handle<Collider2D> Collider2DAt(Vec2 point);
+
+}  // namespace game::inline engine
