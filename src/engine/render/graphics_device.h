@@ -1,0 +1,22 @@
+// GraphicsDevice: turns draw lists into pixels. The platform provides one.
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace game::inline engine {
+
+struct DrawList;
+
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+
+  /// Draws the whole window, with one draw call for each batch.
+  virtual void Draw(const DrawList& list) = 0;
+  /// What was drawn last, as long as it has not been presented.
+  virtual Image ReadPixels() = 0;
+  /// Frees the textures and meshes that no draw has used since the last call.
+  virtual void ReleaseUnused() = 0;
+};
+
+}  // namespace game::inline engine

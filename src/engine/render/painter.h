@@ -1,0 +1,42 @@
+// Painter: shows the running scene on a graphics device, drawing only when the picture changes.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/graphics_device.h"
+
+namespace game::inline engine {
+
+class Painter {
+ public:
+  struct Stats {
+    long framesDrawn = 0;
+    /// Of the frame drawn last.
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+
+  explicit Painter(GraphicsDevice& device);
+  ~Painter();
+
+  /// Draws the scene unless it looks as it did the last time, and says whether it drew.
+  bool Paint();
+  /// Makes the next Paint draw in any case: the window has lost its picture.
+  void Invalidate();
+  /// Draws the scene and returns the whole window's picture, which is opaque.
+  Image Capture();
+
+  const Stats& stats() const { return stats_; }
+
+ private:
+  void ReleaseUnusedAssets();
+
+  GraphicsDevice& device_;
+  std::unique_ptr<DrawList> shown_;
+  std::unique_ptr<DrawList> next_;
+  bool invalid_ = true;
+  double lastReleaseTime_ = 0;
+  Stats stats_;
+};
+
+}  // namespace game::inline engine
