@@ -6,7 +6,7 @@
 # Exits with 1 if a clip is too hot, silent or out of line with its kind, or a loop does not join.
 set -euo pipefail
 shopt -s globstar nullglob
-export LC_ALL=C
+export LC_ALL=C OMP_NUM_THREADS=1
 unset SOX_OPTS
 
 # Levels are in hundredths of a dB.
@@ -42,7 +42,7 @@ tag() {
 samples() { sox -D "$1" -t s16 - remix "$2" trim "${@:3}" | od -An -v -td2; }
 
 # Sets `step` to the jump from a loop's last sample to its first and `allowed` to half as much again
-# as the largest step nearby, for the worse channel, and adds to `faults`.
+# as the largest step nearby, for the worse channel, and adds any fault to `found`.
 measure_join() {
   local file=$1 channel channels wave i change here nearby before after
   channels=$(soxi -c "$file")
@@ -60,9 +60,32 @@ measure_join() {
     done
     nearby=$((nearby * 3 / 2))
     if ((channel == 1 || here * allowed > step * nearby)); then step=$here allowed=$nearby; fi
-    ((before && after)) || faults[$file]+=" gap"
+    ((before && after)) || found+=" gap"
   done
-  ((step <= allowed)) || faults[$file]+=" clicks"
+  ((step <= allowed)) || found+=" clicks"
+}
+
+# Prints KIND SECONDS PEAK LOUDNESS JOIN FAULT... for one clip.
+measure() {
+  local file=$1 kind seconds loop peak loudness step allowed join=- found=
+  local weighting=(gain -6 highpass 60 treble 4 1500) # as in render_sound.sh
+  seconds=$(soxi -D "$file")
+  kind=$(tag KIND "$file")
+  loop=$(tag LOOPLENGTH "$file")
+  peak=$(figure "Pk lev dB" "$file")
+  if [[ $loop ]]; then
+    loudness=$(figure "RMS lev dB" "$file" "${weighting[@]}")
+    measure_join "$file"
+    join=$step/$allowed
+    (($(soxi -s "$file") == loop)) || found+=" wrong-length"
+  else
+    loudness=$(figure "RMS Pk dB" "$file" "${weighting[@]}" pad 0.3 0.3)
+  fi
+  loudness=$((loudness + 600))
+  [[ $kind ]] || found+=" no-kind"
+  ((peak <= MAX_PEAK)) || found+=" clips"
+  ((loudness >= MIN_LOUDNESS)) || found+=" silent"
+  echo "${kind:-none} $seconds $peak $loudness $join$found"
 }
 
 files=(**/*.ogg)
@@ -71,25 +94,24 @@ if ((${#files[@]} == 0)); then
   exit 1
 fi
 
-weighting=(gain -6 highpass 60 treble 4 1500) # as in render_sound.sh
-declare -A kinds peaks loudnesses joins faults=() levels_of median_of
-for file in "${files[@]}"; do
-  kind=$(tag KIND "$file")
-  loop=$(tag LOOPLENGTH "$file")
-  [[ $kind ]] || faults[$file]+=" no-kind"
-  peak=$(figure "Pk lev dB" "$file")
-  if [[ $loop ]]; then
-    loudness=$(figure "RMS lev dB" "$file" "${weighting[@]}")
-    measure_join "$file"
-    joins[$file]=$step/$allowed
-    (($(soxi -s "$file") == loop)) || faults[$file]+=" wrong-length"
-  else
-    loudness=$(figure "RMS Pk dB" "$file" "${weighting[@]}" pad 0.3 0.3)
-  fi
-  loudness=$((loudness + 600))
-  ((peak <= MAX_PEAK)) || faults[$file]+=" clips"
-  ((loudness >= MIN_LOUDNESS)) || faults[$file]+=" silent"
-  kinds[$file]=${kind:=none} peaks[$file]=$peak loudnesses[$file]=$loudness
+declare -A kinds lengths peaks loudnesses joins faults=() levels_of median_of
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+cores=$(nproc)
+for i in "${!files[@]}"; do
+  ((i < cores)) || wait -n || true # a job that fails leaves no result, which is caught below
+  measure "${files[i]}" >"$results/$i" &
+done
+wait
+
+for i in "${!files[@]}"; do
+  file=${files[i]}
+  read -r kind length peak loudness join found <"$results/$i" || {
+    echo "$file: cannot be measured" >&2
+    exit 1
+  }
+  kinds[$file]=$kind lengths[$file]=$length peaks[$file]=$peak loudnesses[$file]=$loudness joins[$file]=$join
+  [[ -z $found ]] || faults[$file]=" $found"
   levels_of[$kind]+=$loudness$'\n'
 done
 
@@ -102,8 +124,8 @@ printf '%-30s %-9s %7s %7s %8s %13s\n' clip kind seconds peak loudness step/allo
 for file in "${files[@]}"; do
   offset=$((${loudnesses[$file]} - ${median_of[${kinds[$file]}]}))
   ((${offset#-} <= MAX_FROM_MEDIAN)) || faults[$file]+=" uneven"
-  printf '%-30s %-9s %7.2f %7.1f %8.1f %13s%s\n' "${file%.ogg}" "${kinds[$file]}" "$(soxi -D "$file")" \
-    "${peaks[$file]}e-2" "${loudnesses[$file]}e-2" "${joins[$file]--}" "${faults[$file]:+  FAULT:${faults[$file]}}"
+  printf '%-30s %-9s %7.2f %7.1f %8.1f %13s%s\n' "${file%.ogg}" "${kinds[$file]}" "${lengths[$file]}" \
+    "${peaks[$file]}e-2" "${loudnesses[$file]}e-2" "${joins[$file]}" "${faults[$file]:+  FAULT:${faults[$file]}}"
 done
 echo "${#files[@]} clips, ${#faults[@]} with faults"
 ((${#faults[@]} == 0))

@@ -5,13 +5,15 @@
 #
 # The same source always gives the same bytes, and OUTPUT appears only once it is complete.
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C OMP_NUM_THREADS=1
 unset SOX_OPTS
 
 readonly RATE=44100
 readonly SOUND_FONT=${SOUND_FONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
+readonly QUALITY=8  # any lower and the encoder's error leaves a step at a loop's join
 readonly HEADROOM_DB=24  # sox clips between effects, so everything is mixed this far down
 readonly TAIL_SECONDS=4  # room for reverb and echoes to die away
+readonly MAX_RING_SECONDS=10  # how long a loop's last notes may sound past its end
 
 # Loudness of each kind in dBFS: the average of a loop, the loudest 50 ms of anything else.
 declare -rA LEVEL_DB=([tick]=-34 [tap]=-26 [chime]=-21 [fanfare]=-18 [ambience]=-32 [music]=-23)
@@ -134,7 +136,7 @@ play_score() {
 fold_loop() {
   local length
   length=$(soxi -s "$work/dry.sox")
-  ((length >= loop_samples && length <= loop_samples + TAIL_SECONDS * RATE)) ||
+  ((length >= loop_samples && length <= loop_samples + MAX_RING_SECONDS * RATE)) ||
     fail "plays for $((length / RATE)) s but loops after $((loop_samples / RATE)) s"
   run_sox "$work/wet.sox" "$work/tail.sox" trim "${loop_samples}s"
   run_sox -m -v 1 "$work/wet.sox" -v 1 "$work/tail.sox" "$work/clip.sox" trim 0 "${loop_samples}s"
@@ -153,7 +155,10 @@ case $source in
 esac
 [[ $kind && ${LEVEL_DB[$kind]-} ]] || fail "needs a kind, one of: ${!LEVEL_DB[*]}"
 
-run_sox "$work/dry.sox" "$work/padded.sox" pad 0 $TAIL_SECONDS
+# A loop joins just before its first beat, where the encoder has no attack to smear across the cut.
+lead_in=0
+[[ -z $loop ]] || lead_in=0.04
+run_sox "$work/dry.sox" "$work/padded.sox" pad $lead_in $TAIL_SECONDS
 run_sox "$work/padded.sox" "$work/wet.sox" highpass 35 "${master[@]}"
 
 # The filters weigh the sound roughly as the ear does. The meter ignores its first quarter second.
@@ -170,5 +175,5 @@ fi
 gain=$((LEVEL_DB[$kind] * 100 - loudness - 600))
 
 mkdir -p "$(dirname "$output")"
-run_sox "$work/clip.sox" -t ogg -C 5 "${tags[@]}" "$output.$$" gain "${gain}e-2"
+run_sox "$work/clip.sox" -t ogg -C $QUALITY "${tags[@]}" "$output.$$" gain "${gain}e-2"
 mv "$output.$$" "$output"
