@@ -6,7 +6,7 @@
 # Exits with 1 if a clip is too hot, silent or out of line with its kind, or a loop does not join.
 set -euo pipefail
 shopt -s globstar nullglob
-export LC_ALL=C OMP_NUM_THREADS=1
+export LC_ALL=C
 unset SOX_OPTS
 
 # Levels are in hundredths of a dB.
@@ -14,6 +14,7 @@ readonly MAX_PEAK=-100
 readonly MIN_LOUDNESS=-4500
 readonly MAX_FROM_MEDIAN=150
 readonly JOIN_SAMPLES=256 # looked at on each side of a loop's join
+readonly ENCODER_ERROR=64 # of 32768 (-54 dBFS); the two ends of a loop are encoded apart
 readonly GAP_AMPLITUDE=8  # of 32768; a side of the join that stays below this is a gap
 
 if (($# != 1)) || [[ ! -d $1 ]]; then
@@ -39,26 +40,32 @@ tag() {
 }
 
 # samples FILE CHANNEL TRIM...
-samples() { sox -D "$1" -t s16 - remix "$2" trim "${@:3}" | od -An -v -td2; }
+samples() { sox -D "$1" -t s16 - trim "${@:3}" remix "$2" | od -An -v -td2; }
 
-# Sets `step` to the jump from a loop's last sample to its first and `allowed` to half as much again
-# as the largest step nearby, for the worse channel, and adds any fault to `found`.
+# A step is how far a sample lies from the line through the two before it. Sets `step` to that of a
+# loop's first sample and `allowed` to half as much again as the largest nearby, for the worse
+# channel, and adds any fault to `found`.
 measure_join() {
-  local file=$1 channel channels wave i change here nearby before after
+  local file=$1 channel channels last wave i change here nearby before after
   channels=$(soxi -c "$file")
+  last=$(($(soxi -s "$file") - JOIN_SAMPLES))
   step=0 allowed=0
   for ((channel = 1; channel <= channels; ++channel)); do
-    wave=($(samples "$file" $channel -${JOIN_SAMPLES}s) $(samples "$file" $channel 0 ${JOIN_SAMPLES}s))
+    wave=($(samples "$file" $channel ${last}s) $(samples "$file" $channel 0 ${JOIN_SAMPLES}s))
     here=0 nearby=0 before=0 after=0
-    for ((i = 1; i < ${#wave[@]}; ++i)); do
-      change=$((wave[i] - wave[i - 1]))
+    for ((i = 2; i < ${#wave[@]}; ++i)); do
+      change=$((wave[i] - 2 * wave[i - 1] + wave[i - 2]))
       change=${change#-}
-      if ((i == JOIN_SAMPLES)); then here=$change; elif ((change > nearby)); then nearby=$change; fi
+      if ((i == JOIN_SAMPLES)); then
+        here=$change
+      elif ((i != JOIN_SAMPLES + 1 && change > nearby)); then
+        nearby=$change
+      fi
       if ((${wave[i]#-} >= GAP_AMPLITUDE)); then
         if ((i < JOIN_SAMPLES)); then before=1; else after=1; fi
       fi
     done
-    nearby=$((nearby * 3 / 2))
+    nearby=$((nearby * 3 / 2 + ENCODER_ERROR))
     if ((channel == 1 || here * allowed > step * nearby)); then step=$here allowed=$nearby; fi
     ((before && after)) || found+=" gap"
   done

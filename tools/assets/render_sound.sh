@@ -5,7 +5,7 @@
 #
 # The same source always gives the same bytes, and OUTPUT appears only once it is complete.
 set -euo pipefail
-export LC_ALL=C OMP_NUM_THREADS=1
+export LC_ALL=C
 unset SOX_OPTS
 
 readonly RATE=44100
