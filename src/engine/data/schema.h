@@ -21,6 +21,8 @@
 
 namespace game::inline engine {
 
+class Component;
+
 /// What a message or an action carries. Numbers travel as floats.
 using Argument = std::variant<std::monostate, bool, float, std::string, Color, Handle<Referent>>;
 
@@ -148,7 +150,10 @@ template <class T>
 const TypeTable& TableOf() {
   static const TypeTable table = [] {
     TypeTable result;
-    Schema<T>(result).template Base<T>();
+    Schema<T> schema(result);
+    // Whatever its own table says, a component has the fields that all components have.
+    if constexpr (std::is_base_of_v<Component, T>) schema.template Base<Component>();
+    schema.template Base<T>();
     return result;
   }();
   return table;

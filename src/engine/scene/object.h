@@ -18,6 +18,7 @@
 namespace game::inline engine {
 
 class Component;
+struct Placement;
 
 /// A set of render layers, one bit each. Cameras draw, and take presses for, only their own.
 using LayerMask = std::uint32_t;
@@ -152,6 +153,8 @@ class Object final : public Referent {
  private:
   friend class World;
   friend class SceneBuilder;
+  friend Object& CreateObject(std::string name, Object* parent);
+  friend Object& Instantiate(const Object& original, const Placement& placement);
 
   explicit Object(std::string name);
 

@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include "engine/base/guard.h"
+#include "engine/base/process_wide.h"
+#include "engine/base/random.h"
+#include "engine/components.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace game::inline engine {
+namespace {
+
+void NotifyAll(const std::function<void(Component&)>& hook) {
+  for (Object* object : World::ActiveObjects()) object->Notify(hook);
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+  ResetProcessWideState();
+  RegisterEngineComponents();
+  Random() = RandomSource(options.seed);
+}
+
+Engine::~Engine() {
+  World::Clear();
+  ResetProcessWideState();
+}
+
+void Engine::Frame(double realSeconds) {
+  Time::BeginFrame(realSeconds);
+  World::BeginNewComponents();
+
+  while (Time::NextPhysicsStep()) {
+    World::Run(&Component::OnPhysicsStep);
+  }
+
+  World::Run(&Component::OnFrame);
+  Scheduler::Run();
+  AdvanceTweens();
+  World::Run(&Component::OnLateFrame);
+
+  // Whatever is new has begun before it is drawn.
+  World::RemoveDoomed();
+  World::BeginNewComponents();
+  Scenes::FinishFrame();
+}
+
+void Engine::FinishLoading() { Scenes::FinishFrame(); }
+
+void Engine::SetFocus(bool hasFocus) {
+  NotifyAll([hasFocus](Component& component) { component.OnAppFocus(hasFocus); });
+}
+
+void Engine::AnnounceQuit() { NotifyAll(&Component::OnAppQuit); }
+
+}  // namespace game::inline engine
