@@ -30,6 +30,14 @@ class Camera : public Component {
   static Handle<Camera> Main();
   /// The active cameras, from the lowest depth to the highest.
   static std::vector<Camera*> All();
+  /// The topmost active camera that sees the object's layer; empty when there is none.
+  static Handle<Camera> Showing(const Object& object) {
+    Camera* topmost = nullptr;
+    for (Camera* camera : All()) {
+      if (camera->layerMask() & object.layer) topmost = camera;
+    }
+    return topmost;
+  }
 
   LayerMask layerMask() const;
   /// The part of the screen that it draws on.
