@@ -2,11 +2,16 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/visibility.h"
 
 namespace game::inline engine {
 
 void RegisterEngineComponents() {
-  RegisterComponents<Camera>();
+  RegisterComponents<Camera, Light, SceneFog, VisibilityWatcher>();
+  RegisterComponents<SpriteRenderer, MeshRenderer, LineRenderer>();
 
   RegisterComponents<BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D>();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
@@ -18,6 +19,9 @@ struct Quad {
   const Texture* texture = nullptr;  ///< Null for plain colour.
   Rect uv{0, 0, 1, 1};
   Color color;
+  std::optional<Color> rightColor;  ///< If given, `color` fades to it from left to right.
+
+  bool operator==(const Quad&) const = default;
 };
 
 class Brush {
@@ -26,7 +30,8 @@ class Brush {
   /// How many screen pixels a unit covers at that point.
   virtual float PixelsPerUnitAt(Vec3 worldPoint) const = 0;
 
-  /// What one renderer adds is drawn in the order given.
+  /// What one renderer adds is drawn in the order given. Textures and meshes have to last
+  /// until the frame has been drawn.
   virtual void Add(const Quad& quad) = 0;
   virtual void Add(const Mesh& mesh, const Mat4& toWorld, const Material& material) = 0;
 

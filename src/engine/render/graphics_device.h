@@ -15,7 +15,7 @@ class GraphicsDevice {
   virtual void Draw(const DrawList& list) = 0;
   /// What was drawn last, as long as it has not been presented.
   virtual Image ReadPixels() = 0;
-  /// Frees the textures and meshes that no draw has used since the last call.
+  /// Frees the textures and meshes that have not been on the screen since the last call.
   virtual void ReleaseUnused() = 0;
 };
 

@@ -1,7 +1,7 @@
 // Material: how a surface is coloured.
 //
 // In data it is the name of a file under materials/, which its users share, or an element with the
-// fields below.
+// fields below, which changes only those that it gives.
 #pragma once
 
 #include <array>
@@ -28,6 +28,15 @@ struct Material {
   Vec2 textureOffset;
   /// Blends with what is behind it. A mesh does so anyway while its colour's alpha is below 1.
   bool transparent = false;
+  /// Shows a mesh's triangles from behind too.
+  bool twoSided = false;
+  float shine = 0.15f;  ///< The strength of a lit mesh's highlight.
+
+  /// A mesh's texture gives way to this one as `blend` goes from 0 to 1.
+  const Texture* secondTexture = nullptr;
+  Vec2 secondTextureScale{1};
+  Vec2 secondTextureOffset;
+  float blend = 0;
 
   bool operator==(const Material&) const = default;
   static void Describe(Schema<Material>& schema);

@@ -7,6 +7,8 @@
 
 namespace game::inline engine {
 
+struct Picture;
+
 class Painter {
  public:
   struct Stats {
@@ -32,8 +34,8 @@ class Painter {
   void ReleaseUnusedAssets();
 
   GraphicsDevice& device_;
-  std::unique_ptr<DrawList> shown_;
-  std::unique_ptr<DrawList> next_;
+  std::unique_ptr<Picture> shown_;
+  std::unique_ptr<Picture> next_;
   bool invalid_ = true;
   double lastReleaseTime_ = 0;
   Stats stats_;

@@ -18,6 +18,7 @@ struct Texture {
   int width = 0;
   int height = 0;
   bool repeats = false;
+  bool opaque = false;  ///< In every pixel, so it needs no blending.
 
   /// Only for a texture that code draws into, which has no file: premultiplied RGBA, top row first.
   /// Whoever changes the pixels raises `revision`.

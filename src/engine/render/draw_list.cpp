@@ -1,0 +1,155 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+#include "engine/render/mesh.h"
+
+namespace game::inline engine {
+namespace {
+
+/// The part of a view that something may cover, from -1 to 1 on both axes. It starts empty.
+struct Area {
+  Vec2 low{std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest()};
+
+  void Include(const Area& other) {
+    low = glm::min(low, other.low);
+    high = glm::max(high, other.high);
+  }
+  void Include(Vec4 clipPoint) {
+    // What reaches behind the camera may come out anywhere.
+    const Vec2 point = Vec2(clipPoint) / clipPoint.w;
+    Include(clipPoint.w > 0 ? Area{point, point} : Area{Vec2(-1), Vec2(1)});
+  }
+  bool Overlaps(const Area& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y &&
+           other.low.y < high.y;
+  }
+};
+
+/// The areas of everything in one batch.
+struct Coverage {
+  Area whole;
+  std::vector<Area> parts;
+
+  void Add(const Area& area) {
+    whole.Include(area);
+    parts.push_back(area);
+  }
+  bool Overlaps(const Area& area) const {
+    return whole.Overlaps(area) &&
+           std::ranges::any_of(parts, [&](const Area& part) { return part.Overlaps(area); });
+  }
+};
+
+std::array<std::uint8_t, 4> Premultiplied(Color color) {
+  const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+  const Vec4 bytes = Vec4(Vec3(straight) * straight.a, straight.a) * 255.0f + 0.5f;
+  return {std::uint8_t(bytes.r), std::uint8_t(bytes.g), std::uint8_t(bytes.b),
+          std::uint8_t(bytes.a)};
+}
+
+DrawState StateOf(const Picture::PlacedMesh& placed) {
+  DrawState state{.mesh = placed.mesh,
+                  .blends = placed.material.transparent || placed.material.color.a < 1,
+                  .mirrored = glm::determinant(glm::mat3(placed.toWorld)) < 0,
+                  .material = placed.material};
+  state.material.color = kWhite;
+  return state;
+}
+
+/// Sorts one camera's items into batches.
+class Batcher {
+ public:
+  explicit Batcher(const View& view) : view_(view) {}
+
+  void operator()(const Picture::PlacedQuad& placed) {
+    const Quad& quad = placed.quad;
+    const Color rightColor = quad.rightColor.value_or(quad.color);
+    const auto left = Premultiplied(quad.color);
+    const auto right = Premultiplied(rightColor);
+    const auto clip = [&](int corner) { return view_.toClip * Vec4(quad.corners[corner], 1); };
+    const std::array<QuadVertex, 4> vertices{{{clip(0), {quad.uv.x, quad.uv.y}, left},
+                                              {clip(1), {quad.uv.right(), quad.uv.y}, right},
+                                              {clip(2), {quad.uv.right(), quad.uv.top()}, right},
+                                              {clip(3), {quad.uv.x, quad.uv.top()}, left}}};
+    Area area;
+    for (const QuadVertex& vertex : vertices) area.Include(vertex.position);
+
+    const bool opaque =
+        quad.texture && quad.texture->opaque && quad.color.a >= 1 && rightColor.a >= 1;
+    Batch& batch = OrderedBatch({.blends = !opaque, .material = {.texture = quad.texture}}, area);
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+  }
+
+  void operator()(const Picture::PlacedMesh& placed) {
+    const DrawState state = StateOf(placed);
+    Batch& batch = state.isSolid() ? SolidBatch(state) : OrderedBatch(state, AreaOf(placed));
+    batch.instances.push_back({placed.toWorld, placed.material.color});
+  }
+
+  std::vector<Batch> Finish() && {
+    // Solid things go from near to far, so that hidden pixels are never shaded.
+    std::ranges::reverse(solid_);
+    for (Batch& batch : solid_) std::ranges::reverse(batch.instances);
+    std::ranges::move(ordered_, std::back_inserter(solid_));
+    return std::move(solid_);
+  }
+
+ private:
+  Area AreaOf(const Picture::PlacedMesh& placed) const {
+    const Mat4 toClip = view_.toClip * placed.toWorld;
+    const Bounds& bounds = placed.mesh->bounds;
+    Area area;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 which(corner & 1, corner >> 1 & 1, corner >> 2);
+      area.Include(toClip * Vec4(bounds.min() + which * bounds.size, 1));
+    }
+    return area;
+  }
+
+  Batch& SolidBatch(const DrawState& state) {
+    const auto found = std::ranges::find(solid_, state, &Batch::state);
+    return found != solid_.end() ? *found : solid_.emplace_back(Batch{state});
+  }
+
+  /// The earliest batch of that state after which nothing has been drawn in the area.
+  Batch& OrderedBatch(const DrawState& state, const Area& area) {
+    const auto first = std::ranges::find(ordered_, state, &Batch::state);
+    const int earliest = first - ordered_.begin();
+    int chosen = std::ssize(ordered_);
+    for (int i = chosen - 1; i >= earliest; --i) {
+      if (ordered_[i].state == state) chosen = i;
+      if (i > earliest && coverage_[i].Overlaps(area)) break;
+    }
+    if (chosen == std::ssize(ordered_)) {
+      ordered_.push_back({state});
+      coverage_.emplace_back();
+    }
+    coverage_[chosen].Add(area);
+    return ordered_[chosen];
+  }
+
+  const View& view_;
+  std::vector<Batch> solid_;
+  std::vector<Batch> ordered_;
+  std::vector<Coverage> coverage_;  ///< Of each ordered batch.
+};
+
+}  // namespace
+
+int Batch::triangleCount() const {
+  return state.mesh ? instances.size() * state.mesh->indices.size() / 3 : vertices.size() / 2;
+}
+
+DrawList::DrawList(const Picture& picture) : windowSize(picture.windowSize) {
+  for (const Picture::Layer& layer : picture.layers) {
+    Batcher batcher(layer.view);
+    for (const auto& item : layer.items) std::visit(batcher, item);
+    passes.push_back({layer.view, std::move(batcher).Finish()});
+  }
+}
+
+}  // namespace game::inline engine

@@ -1,0 +1,60 @@
+// DrawList: a picture arranged for a graphics device, in as few draw calls as its order allows.
+//
+// Things change places to share a call only where they do not overlap on the screen, so the pixels
+// are those of drawing them one by one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/picture.h"
+
+namespace game::inline engine {
+
+struct QuadVertex {
+  Vec4 position;  ///< In clip space.
+  Vec2 uv;
+  std::array<std::uint8_t, 4> color;  ///< Premultiplied.
+};
+
+struct MeshInstance {
+  Mat4 toWorld;
+  Color color;
+};
+
+/// What everything in one draw call has in common.
+struct DrawState {
+  const Mesh* mesh = nullptr;  ///< Null for quads.
+  bool blends = false;
+  bool mirrored = false;  ///< The mesh's triangles run clockwise.
+  Material material;      ///< Always white. Of this, quads use only the texture.
+
+  /// Whether it hides what is behind it, whatever the order of drawing.
+  bool isSolid() const { return mesh && !blends; }
+  bool operator==(const DrawState&) const = default;
+};
+
+/// One draw call.
+struct Batch {
+  DrawState state;
+  std::vector<QuadVertex> vertices;  ///< Four to a quad, in the order of its corners.
+  std::vector<MeshInstance> instances;
+
+  int triangleCount() const;
+};
+
+/// All that one camera draws, with the solid batches first.
+struct Pass {
+  View view;
+  std::vector<Batch> batches;
+};
+
+struct DrawList {
+  explicit DrawList(const Picture& picture);
+
+  Vec2 windowSize;
+  std::vector<Pass> passes;
+};
+
+}  // namespace game::inline engine

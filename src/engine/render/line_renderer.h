@@ -1,0 +1,25 @@
+// LineRenderer: a ribbon through some points that always faces the camera, with smooth sides.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace game::inline engine {
+
+class LineRenderer : public Renderer {
+ public:
+  std::vector<Vec3> points;
+  /// Otherwise the points are in the object's space.
+  bool inWorld = true;
+  float width = 0.1f;  ///< In the world's units.
+  Color startColor;
+  Color endColor;
+
+  Bounds localBounds() const override;
+  void Draw(Brush& brush) override;
+
+  static void Describe(Schema<LineRenderer>& schema);
+};
+
+}  // namespace game::inline engine

@@ -1,0 +1,61 @@
+#include "engine/render/mesh.h"
+
+#include "engine/data/assets.h"
+#include "engine/render/mesh_shapes.h"
+
+namespace game::inline engine {
+
+void Mesh::ComputeNormals() {
+  for (Vertex& vertex : vertices) vertex.normal = {};
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vertex& a = vertices[indices[i]];
+    Vertex& b = vertices[indices[i + 1]];
+    Vertex& c = vertices[indices[i + 2]];
+    const Vec3 normal = glm::cross(c.position - a.position, b.position - a.position);
+    for (Vertex* vertex : {&a, &b, &c}) vertex->normal += normal;
+  }
+  for (Vertex& vertex : vertices) {
+    vertex.normal = vertex.normal == Vec3() ? -kForward : glm::normalize(vertex.normal);
+  }
+}
+
+void Mesh::Commit() {
+  // Not ProcessWide: loaded meshes outlast an engine, so the count must never start again.
+  static std::uint64_t lastRevision = 0;
+  revision = ++lastRevision;
+
+  Vec3 low = vertices.empty() ? Vec3() : vertices.front().position;
+  Vec3 high = low;
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  bounds = {(low + high) / 2.0f, high - low};
+}
+
+const Mesh* Mesh::Load(std::string_view name) {
+  return CachedAsset<Mesh>(
+      name, [name] { return BuildMesh(DataNode::Load(RequireAsset("meshes", name, "xml"))); });
+}
+
+MeshRenderer::MeshRenderer() { material_->shader = Shader::Lit; }
+
+Mesh& MeshRenderer::ownMesh() {
+  if (!ownMesh_) ownMesh_ = std::make_unique<Mesh>(mesh ? *mesh : Mesh{});
+  return *ownMesh_;
+}
+
+Bounds MeshRenderer::localBounds() const { return shownMesh() ? shownMesh()->bounds : Bounds{}; }
+
+void MeshRenderer::Draw(Brush& brush) {
+  if (!shownMesh()) return;
+  Material tinted = *material_;
+  tinted.color = tinted.color * color;
+  brush.Add(*shownMesh(), object().matrix(), tinted);
+}
+
+void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
+  schema.Base<Renderer>().Field("mesh", &MeshRenderer::mesh).Field("color", &MeshRenderer::color);
+}
+
+}  // namespace game::inline engine

@@ -1,0 +1,52 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/time.h"
+
+namespace game::inline engine {
+namespace {
+
+/// What has left the screen is freed after one to two of these.
+constexpr double kReleaseIntervalSeconds = 3;
+
+}  // namespace
+
+Painter::Painter(GraphicsDevice& device)
+    : device_(device), shown_(std::make_unique<Picture>()), next_(std::make_unique<Picture>()) {}
+
+Painter::~Painter() = default;
+
+bool Painter::Paint() {
+  ReleaseUnusedAssets();
+  next_->Record();
+  if (!invalid_ && *next_ == *shown_) return false;
+  std::swap(shown_, next_);
+  invalid_ = false;
+
+  const DrawList list(*shown_);
+  device_.Draw(list);
+
+  stats_ = {.framesDrawn = stats_.framesDrawn + 1};
+  for (const Pass& pass : list.passes) {
+    stats_.drawCalls += pass.batches.size();
+    for (const Batch& batch : pass.batches) stats_.triangles += batch.triangleCount();
+  }
+  return true;
+}
+
+void Painter::Invalidate() { invalid_ = true; }
+
+Image Painter::Capture() {
+  Invalidate();
+  Paint();
+  Invalidate();  // This picture is never presented.
+  return device_.ReadPixels();
+}
+
+void Painter::ReleaseUnusedAssets() {
+  if (Time::realNow() - lastReleaseTime_ < kReleaseIntervalSeconds) return;
+  lastReleaseTime_ = Time::realNow();
+  device_.ReleaseUnused();
+}
+
+}  // namespace game::inline engine

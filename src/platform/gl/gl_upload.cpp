@@ -1,0 +1,66 @@
+#include "platform/gl/gl_upload.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/data/assets.h"
+#include "platform/texture_file.h"
+
+namespace game::platform {
+namespace {
+
+constexpr int kRowsAtATime = 32;
+
+void SetLevel(int level, int width, int height, const void* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void SetLevelCount(int levels) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void UploadFile(const std::filesystem::path& path) {
+  TextureFileReader file(path);
+  const TextureFileReader::Header& header = file.header();
+  SetLevelCount(header.levels);
+  glTexStorage2D(GL_TEXTURE_2D, header.levels, GL_RGBA8, header.width, header.height);
+
+  std::vector<std::byte> band;
+  for (int level = 0; level < header.levels; ++level) {
+    const int width = std::max(header.width >> level, 1);
+    const int height = std::max(header.height >> level, 1);
+    for (int top = 0; top < height; top += kRowsAtATime) {
+      const int rows = std::min(kRowsAtATime, height - top);
+      band.resize(width * rows * Image::kBytesPerPixel);
+      file.Read(band);
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      band.data());
+    }
+  }
+}
+
+}  // namespace
+
+void UploadTexture(const Texture& texture) {
+  const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  SetLevelCount(1);
+  if (!texture.pixels.empty()) {
+    SetLevel(0, texture.width, texture.height, texture.pixels.data());
+    return;
+  }
+  try {
+    UploadFile(AssetPath("art/" + texture.name + kTextureExtension));
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+    constexpr std::uint8_t kClearPixel[Image::kBytesPerPixel] = {};
+    SetLevel(0, 1, 1, kClearPixel);
+  }
+}
+
+}  // namespace game::platform
