@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
@@ -14,6 +15,8 @@ void RegisterEngineComponents() {
   RegisterComponents<SpriteRenderer, MeshRenderer, LineRenderer>();
 
   RegisterComponents<BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D>();
+
+  RegisterComponents<AudioSource>();
 }
 
 }  // namespace game::inline engine

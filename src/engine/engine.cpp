@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/base/guard.h"
 #include "engine/base/process_wide.h"
 #include "engine/base/random.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/system/preferences.h"
 
 namespace game::inline engine {
 namespace {
@@ -22,11 +24,18 @@ Engine::Engine(const Options& options) {
   ResetProcessWideState();
   RegisterEngineComponents();
   Random() = RandomSource(options.seed);
+  Preferences::Open(options.preferencesFile);
 }
 
 Engine::~Engine() {
   World::Clear();
+  Preferences::Save();
   ResetProcessWideState();
+}
+
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+  Mixer::SetDevice(device.get());
+  audioDevice_ = std::move(device);
 }
 
 void Engine::Frame(double realSeconds) {
@@ -46,14 +55,21 @@ void Engine::Frame(double realSeconds) {
   World::RemoveDoomed();
   World::BeginNewComponents();
   Scenes::FinishFrame();
+
+  Mixer::Update();
+  Preferences::Update(realSeconds);
 }
 
 void Engine::FinishLoading() { Scenes::FinishFrame(); }
 
 void Engine::SetFocus(bool hasFocus) {
   NotifyAll([hasFocus](Component& component) { component.OnAppFocus(hasFocus); });
+  if (!hasFocus) Preferences::Save();
 }
 
-void Engine::AnnounceQuit() { NotifyAll(&Component::OnAppQuit); }
+void Engine::AnnounceQuit() {
+  NotifyAll(&Component::OnAppQuit);
+  Preferences::Save();
+}
 
 }  // namespace game::inline engine

@@ -11,6 +11,7 @@ namespace game::inline engine {
 struct AudioClip {
   std::string name;  ///< Such as "ui/click".
   float length = 0;  ///< Seconds.
+  std::string file;  ///< Where its samples are.
 
   static const AudioClip* Load(std::string_view name);
 };
@@ -25,8 +26,12 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnActivation = false;
 
+  void OnActivated() override;
+  void OnDeactivated() override { Stop(); }
+
   /// Resumes when paused; otherwise plays `clip` from its start.
   void Play();
+  /// These two act on the source's one-shots as well.
   void Pause();
   void Stop();
   bool isPlaying() const;

@@ -4,6 +4,7 @@
 // atomically, and a change reaches it within a second of real time without being asked for.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,15 @@ class Preferences {
 
   /// Writes any change now. A failure is logged and leaves the old file whole.
   static void Save();
+
+ private:
+  friend class Engine;
+
+  /// Takes the values from the file, and keeps them there from now on; until then nothing is
+  /// stored. A file that cannot be read is set aside under another name, never overwritten.
+  static void Open(const std::filesystem::path& file);
+  /// Once a frame: saves when a change has waited long enough.
+  static void Update(double realSeconds);
 };
 
 }  // namespace game::inline engine

@@ -1,0 +1,63 @@
+#include "engine/system/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace game::inline engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void ThrowLastError() { throw std::system_error(errno, std::generic_category()); }
+
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags)
+      : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    if (descriptor_ < 0) ThrowLastError();
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(descriptor_); }
+
+  int descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+void WriteToDisk(const fs::path& path, std::string_view contents) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  while (!contents.empty()) {
+    const ssize_t written = write(file.descriptor(), contents.data(), contents.size());
+    if (written < 0 && errno != EINTR) ThrowLastError();
+    if (written > 0) contents.remove_prefix(written);
+  }
+  if (fsync(file.descriptor()) != 0) ThrowLastError();
+}
+
+}  // namespace
+
+void ReplaceFile(const fs::path& file, std::string_view contents) {
+  const fs::path folderPath = fs::absolute(file).parent_path();
+  fs::create_directories(folderPath);
+  const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
+  // The draft has one name, so that crashes leave no litter; two running copies take turns at it.
+  // Some file systems can neither lock nor sync a folder, which is no reason not to save.
+  flock(folder.descriptor(), LOCK_EX);
+  const fs::path draft = fs::path(file) += ".new";
+  try {
+    WriteToDisk(draft, contents);
+    fs::rename(draft, file);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  fsync(folder.descriptor());
+}
+
+}  // namespace game::inline engine
