@@ -5,6 +5,8 @@
 #include "engine/base/process_wide.h"
 #include "engine/base/random.h"
 #include "engine/components.h"
+#include "engine/input/input_queue.h"
+#include "engine/input/pointer_routing.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
@@ -40,12 +42,14 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
 
 void Engine::Frame(double realSeconds) {
   Time::BeginFrame(realSeconds);
+  InputQueue::Deliver();
   World::BeginNewComponents();
 
   while (Time::NextPhysicsStep()) {
     World::Run(&Component::OnPhysicsStep);
   }
 
+  RoutePointer();
   World::Run(&Component::OnFrame);
   Scheduler::Run();
   AdvanceTweens();

@@ -1,0 +1,25 @@
+// Reads a program's options from a table, with --help and --version thrown in.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace game::app {
+
+struct CommandLineOption {
+  std::string name;       ///< Such as "--scene".
+  std::string valueName;  ///< Such as "NAME"; empty for a flag.
+  std::string help;
+  std::variant<bool*, std::uint64_t*, std::string*, std::filesystem::path*> target;
+};
+
+/// Sets the targets of the options that are given. Returns an exit status when the program should
+/// go no further, having printed its help, its version or what is wrong.
+std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description,
+                                    const std::vector<CommandLineOption>& options);
+
+}  // namespace game::app

@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace game::app {
+
+void RegisterAllComponents() {}
+
+}  // namespace game::app

@@ -1,0 +1,67 @@
+// The game in its window.
+
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "engine/system/application.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+
+namespace game::app {
+namespace {
+
+std::filesystem::path PlayersSettingsFile() {
+  const std::filesystem::path file = platform::ConfigFolder() / "settings.xml";
+  std::error_code ignored;
+  return file.is_absolute() && std::filesystem::exists(file, ignored) ? file : "";
+}
+
+void Play(const GameOptions& options, const std::string& scene, bool fullscreen) {
+  Game game(options);
+  Application::SetLinkOpener(platform::OpenUrl);
+  platform::Window window({.title = game.info().title,
+                           .fullscreen = fullscreen,
+                           .onFocus = [&game](bool hasFocus) { game.SetFocus(hasFocus); }});
+  game.Open(scene);
+  while (!Application::isQuitting()) {
+    game.Frame(window.AwaitFrame());
+    window.Present();
+  }
+  Log("Ran {} frames and presented {}", Time::frameCount(), window.framesPresented());
+}
+
+int Main(int argc, char** argv) {
+  GameOptions options{.seed = std::random_device()(),
+                      .dataDir = platform::DataFolder(),
+                      .settingsFile = PlayersSettingsFile()};
+  std::string scene;
+  bool fullscreen = false;
+  bool verbose = false;
+  const std::optional<int> status = ParseCommandLine(
+      argc, argv, "Mahjong solitaire, and the games that come with it.",
+      {{"--app", "NAME", "Play mahjong, basketball, archery or dots", &options.app},
+       {"--fullscreen", "", "Fill the screen", &fullscreen},
+       {"--scene", "NAME", "Start in this scene", &scene},
+       {"--data-dir", "DIR", "Keep progress here, not in ~/.local/share/mahjong", &options.dataDir},
+       {"--settings", "FILE", "Read this, not ~/.config/mahjong/settings.xml",
+        &options.settingsFile},
+       {"--verbose", "", "Show the whole log, not just warnings and errors", &verbose}});
+  if (status) return *status;
+  if (verbose) SetLogSink(TerminalSink(LogLevel::Info));
+
+  try {
+    Play(options, scene, fullscreen);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    LogError("{}", failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+}  // namespace game::app
+
+int main(int argc, char** argv) { return game::app::Main(argc, argv); }

@@ -1,0 +1,38 @@
+// GlSurface: something to paint on, with its OpenGL ES context. There is one at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/painter.h"
+
+struct SDL_Window;
+
+namespace game::platform {
+
+class GlSurface {
+ public:
+  enum class Mode { Offscreen, Windowed, Fullscreen };
+
+  /// An offscreen surface needs no display and keeps its size. Throws std::runtime_error, with one
+  /// line for the player, when there is no display or no OpenGL ES 3.
+  GlSurface(Mode mode, int width, int height, const std::string& title = "");
+  ~GlSurface();
+
+  Painter& painter() { return *painter_; }
+  SDL_Window* window() const { return window_.get(); }
+
+ private:
+  struct Video {
+    explicit Video(Mode mode);
+    ~Video();
+  };
+
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  std::unique_ptr<GraphicsDevice> device_;
+  std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace game::platform

@@ -1,0 +1,136 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/data/assets.h"
+#include "engine/input/input_queue.h"
+#include "engine/scene/time.h"
+#include "engine/system/application.h"
+#include "engine/system/screen.h"
+#include "platform/sdl_input.h"
+
+namespace game::platform {
+namespace {
+
+constexpr int kStartWidth = 1280;
+constexpr int kStartHeight = 800;
+constexpr int kLeastWidth = 640;
+constexpr int kLeastHeight = 480;
+/// How much of a desktop that is too small for the start size the window takes.
+constexpr float kDesktopShare = 0.9f;
+/// How soon after one frame waiting input may bring on the next.
+constexpr std::chrono::milliseconds kShortestFrame{8};
+constexpr std::chrono::milliseconds kMinimisedNap{250};
+
+void SetIcon(SDL_Window* window) {
+  SDL_Surface* icon = IMG_Load(AssetPath("art/app/icon.png").c_str());
+  if (!icon) return LogWarning("The window has no icon: {}", SDL_GetError());
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+void FitOnDesktop(SDL_Window* window) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
+  if (desktop.w >= kStartWidth && desktop.h >= kStartHeight) return;
+  SDL_SetWindowSize(window, std::min(kStartWidth, RoundToInt(desktop.w * kDesktopShare)),
+                    std::min(kStartHeight, RoundToInt(desktop.h * kDesktopShare)));
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+}  // namespace
+
+Window::Window(Options options)
+    : options_(std::move(options)),
+      surface_(options_.fullscreen ? GlSurface::Mode::Fullscreen : GlSurface::Mode::Windowed,
+               kStartWidth, kStartHeight, options_.title) {
+  SDL_Window* window = surface_.window();
+  SetIcon(window);
+  SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+  FitOnDesktop(window);
+  SDL_ShowWindow(window);
+  SDL_GL_SetSwapInterval(1);
+  StartInputDevices();
+  Measure();
+}
+
+double Window::AwaitFrame() {
+  const Clock::duration period =
+      Clock::duration(std::chrono::seconds(1)) / std::max(Time::targetFrameRate(), 1);
+  const auto due = [&] {
+    const Clock::time_point regular = lastDue_ + period;
+    return InputQueue::isUrgent() ? std::min(regular, lastFrame_ + kShortestFrame) : regular;
+  };
+  do {
+    HandleEvents(isMinimised_ ? Clock::now() + kMinimisedNap : due());
+  } while (!Application::isQuitting() && (isMinimised_ || Clock::now() < due()));
+
+  const Clock::time_point now = Clock::now();
+  lastDue_ = now - due() < period ? due() : now;
+  return std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count();
+}
+
+void Window::Present() {
+  if (surface_.painter().Paint()) SDL_GL_SwapWindow(surface_.window());
+}
+
+void Window::HandleEvents(Clock::time_point deadline) {
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  SDL_Event event;
+  for (int found = SDL_WaitEventTimeout(&event, std::max<int>(wait.count(), 0)); found;
+       found = SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event);
+    } else {
+      QueueInput(event, pixelsPerPoint_);
+    }
+  }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      Measure();
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+      surface_.painter().Invalidate();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      options_.onFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      isMinimised_ = true;
+      options_.onFocus(false);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (std::exchange(isMinimised_, false)) lastFrame_ = lastDue_ = Clock::now();
+      break;
+  }
+}
+
+void Window::Measure() {
+  SDL_Window* window = surface_.window();
+  glm::ivec2 points;
+  glm::ivec2 pixels;
+  SDL_GetWindowSize(window, &points.x, &points.y);
+  SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+  pixelsPerPoint_ = Vec2(pixels) / Vec2(points);
+  Screen::SetWindowSize(pixels.x, pixels.y);
+
+  float dpi = 0;
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
+  Screen::SetDpi(dpi);
+}
+
+}  // namespace game::platform

@@ -1,0 +1,54 @@
+// Window: the game's window on the desktop, and the pace of its frames.
+//
+// It keeps `Screen` up to date and feeds the input queue, so the engine has to outlive it. Closing
+// it, SIGINT and SIGTERM all ask the application to quit.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "platform/gl_surface.h"
+
+union SDL_Event;
+
+namespace game::platform {
+
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    bool fullscreen = false;
+    std::function<void(bool hasFocus)> onFocus;
+  };
+
+  /// Throws std::runtime_error when there is no display or no OpenGL ES 3.
+  explicit Window(Options options);
+
+  /// Sleeps until the next frame is due, and returns the real seconds that it covers. A press or a
+  /// release cuts the sleep short. While the window is minimised no frame is due and time stands.
+  double AwaitFrame();
+  /// Shows the scene, unless the window shows that picture already.
+  void Present();
+
+  long framesPresented() { return surface_.painter().stats().framesDrawn; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  /// Handles the events that have come, waiting for the first until `deadline` at most.
+  void HandleEvents(Clock::time_point deadline);
+  void HandleWindowEvent(const SDL_Event& event);
+  void Measure();
+
+  Options options_;
+  GlSurface surface_;
+  Vec2 pixelsPerPoint_{1};
+  bool isMinimised_ = false;
+  Clock::time_point lastFrame_ = Clock::now();
+  /// When the last frame should have begun. Counting from here keeps late wake-ups from adding up.
+  Clock::time_point lastDue_ = lastFrame_;
+};
+
+}  // namespace game::platform
