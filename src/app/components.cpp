@@ -1,7 +1,9 @@
 #include "app/components.h"
 
+#include "core/components.h"
+
 namespace game::app {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() { core::RegisterComponents(); }
 
 }  // namespace game::app

@@ -12,7 +12,10 @@
 namespace game::app {
 
 Game::Game(const GameOptions& options)
-    : info_(ApplicationInfo::Named(options.app)), engine_({.seed = options.seed}) {
+    : info_(ApplicationInfo::Named(options.app)),
+      engine_(
+          {.seed = options.seed,
+           .preferencesFile = options.dataDir.empty() ? "" : options.dataDir / info_.preferences}) {
   RegisterAllComponents();
   if (!options.settingsFile.empty()) Settings::Override(options.settingsFile);
   Screen::SetSafeInsets({Settings::GetFloat("safeInsetLeft"), Settings::GetFloat("safeInsetTop"),

@@ -31,6 +31,9 @@ class Game {
   /// Changes to a scene now; to the application's first for an empty name. Throws DataError when
   /// there is no such scene or it is broken.
   void Open(std::string_view scene);
+  void SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+    engine_.SetAudioDevice(std::move(device));
+  }
   void Frame(double realSeconds) { engine_.Frame(realSeconds); }
   void SetFocus(bool hasFocus);
 

@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "platform/desktop.h"
+#include "platform/openal_device.h"
 #include "platform/window.h"
 
 namespace game::app {
@@ -25,6 +26,7 @@ void Play(const GameOptions& options, const std::string& scene, bool fullscreen)
   platform::Window window({.title = game.info().title,
                            .fullscreen = fullscreen,
                            .onFocus = [&game](bool hasFocus) { game.SetFocus(hasFocus); }});
+  game.SetAudioDevice(platform::OpenSoundCard());
   game.Open(scene);
   while (!Application::isQuitting()) {
     game.Frame(window.AwaitFrame());

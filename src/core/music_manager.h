@@ -53,6 +53,7 @@ class MusicManager : public Component {
   static inline bool& mAudioHasBegin = ProcessWide<bool>(false);
   static inline bool& mIsOn = ProcessWide<bool>(true);
   static inline bool& mWasOnBeforeLosingFocus = ProcessWide<bool>(true);
+  static inline bool& hasFocus_ = ProcessWide<bool>(true);
 };
 
 }  // namespace game::core

@@ -22,6 +22,9 @@ class LoopingSoundPlayback : public Component {
   static void Describe(Schema<LoopingSoundPlayback>& schema);
 
  private:
+  /// Whether the channel still loops the clip, which the player may have stopped in the meantime.
+  bool HoldsChannel(std::size_t slot) const;
+
   /// The channel of each clip, while it has one.
   std::vector<Handle<PooledAudioSource>> audioSources;
 };
