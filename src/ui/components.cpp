@@ -1,0 +1,31 @@
+#include "ui/components.h"
+
+#include "ui/bars/counting_text.h"
+#include "ui/bars/game_ui.h"
+#include "ui/bars/slider_bar.h"
+#include "ui/buttons/level_buttons.h"
+#include "ui/buttons/toggle_button.h"
+#include "ui/dialogs/end_level_dialog_controller.h"
+#include "ui/dialogs/message_dialogs.h"
+#include "ui/dialogs/modal_backdrop.h"
+#include "ui/motion/tween_effects.h"
+#include "ui/sections/options_board_controller.h"
+#include "ui/sections/screen_controller.h"
+
+namespace game::ui {
+
+void RegisterComponents() {
+  engine::RegisterComponents<SectionController, ScreenController, OptionsBoardController>();
+  engine::RegisterComponents<IButtonHandler, ButtonController, GenericButton, RubberButton,
+                             InfoButton, OptionsButton, GoButton, CloseDialogButton, ToggleButton,
+                             SoundToggleButton, MusicToggleButton, LevelButton, DifficultyButton>();
+  engine::RegisterComponents<GenericDialogController, ModalBackdrop, MessageDialogController,
+                             YesNoDialogController, CantPlayLevelDialogController,
+                             LostLevelDialogController, EndLevelDialogController, EndStarScript>();
+  engine::RegisterComponents<CountingText, TimeCountingText, SliderBar, SliderFocus, ProgressBar,
+                             HealthBar, HealthTextBar, GameUI>();
+  engine::RegisterComponents<PassThroughPlane>();
+  engine::RegisterComponents<PulsationScript, PunchToScale, SpriteFaderScript>();
+}
+
+}  // namespace game::ui

@@ -1,0 +1,65 @@
+#include "ui/sections/options_board_controller.h"
+
+#include "core/level_manager.h"
+#include "core/music_manager.h"
+#include "core/scene_hand_over.h"
+#include "core/sound_fx_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/system/preferences.h"
+#include "ui/bars/slider_bar.h"
+#include "ui/buttons/toggle_button.h"
+#include "ui/canvas/ui_events.h"
+
+namespace game::ui {
+namespace {
+
+constexpr float kDefaultSoundVolume = 1;
+constexpr float kDefaultMusicVolume = 0.5f;
+
+void ShowVolume(SliderBar* slider, float volume) {
+  if (slider) slider->SetValue(RoundToInt(volume * 100));
+}
+
+}  // namespace
+
+void OptionsBoardController::OnBegin() {
+  SectionController::OnBegin();
+  if (auto vibration = object().Child<ToggleButton>("Vibration/VibrationButton")) {
+    vibration->SetIsOn(core::LevelManager::GetEnableVibration());
+  }
+  if (!isDuringGame) {
+    SetActiveIfPresent(object().Child("RestartButton"), false);
+    SetActiveIfPresent(object().Child("QuitButton"), false);
+  }
+  Hide();
+}
+
+void OptionsBoardController::Show() {
+  if (!isVisible) ActivateButtonController();
+  SectionController::Show();
+  const float soundVolume = Preferences::GetFloat("soundVolume", kDefaultSoundVolume);
+  if (auto sounds = core::SoundFxManager::GetInstance()) sounds->SetGlobalVolume(soundVolume);
+  ShowVolume(object().Child<SliderBar>("SoundVolume"), soundVolume);
+  ShowVolume(object().Child<SliderBar>("MusicVolume"),
+             Preferences::GetFloat("musicVolume", kDefaultMusicVolume));
+}
+
+void OptionsBoardController::HandleButtonClick(GenericButton& button) {
+  if (UIEvents::visibleDialogCount > 0) return;
+  SectionController::HandleButtonClick(button);
+  if (button.name() == "QuitButton") {
+    if (auto music = core::MusicManager::GetInstance()) music->StopMusic();
+    core::HandOverTo("TitleScene");
+  } else if (button.name() == "RestartButton") {
+    Scenes::Load(Scenes::current());
+  } else if (button.name() == "VibrationButton") {
+    core::LevelManager::SetEnableVibration(button.object().Get<ToggleButton>()->IsOn());
+  }
+}
+
+void OptionsBoardController::Describe(Schema<OptionsBoardController>& schema) {
+  schema.Base<SectionController>().Field("isDuringGame", &OptionsBoardController::isDuringGame);
+}
+
+}  // namespace game::ui

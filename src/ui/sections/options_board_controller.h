@@ -1,0 +1,24 @@
+// OptionsBoardController: the volumes and the vibration switch, on the title and over a game.
+//
+// It starts hidden and stays active while hidden. Closing it is left to the screen that opened it.
+#pragma once
+
+#include "ui/sections/section_controller.h"
+
+namespace game::ui {
+
+class OptionsBoardController : public SectionController {
+ public:
+  /// Whether it offers to restart and to quit. Read when the board begins.
+  bool isDuringGame = false;
+
+  void OnBegin() override;
+  void HandleButtonClick(GenericButton& button) override;
+  /// Also sets the sliders from the stored volumes.
+  void Show() override;
+  void Deactivate() override {}
+
+  static void Describe(Schema<OptionsBoardController>& schema);
+};
+
+}  // namespace game::ui
