@@ -6,9 +6,13 @@
 #include "ui/buttons/level_buttons.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/dialogs/end_level_dialog_controller.h"
+#include "ui/dialogs/in_game_dialogs.h"
 #include "ui/dialogs/message_dialogs.h"
 #include "ui/dialogs/modal_backdrop.h"
+#include "ui/motion/rewards.h"
 #include "ui/motion/tween_effects.h"
+#include "ui/planes/scrolling_plane.h"
+#include "ui/planes/swiping_plane.h"
 #include "ui/sections/options_board_controller.h"
 #include "ui/sections/screen_controller.h"
 
@@ -21,11 +25,13 @@ void RegisterComponents() {
                              SoundToggleButton, MusicToggleButton, LevelButton, DifficultyButton>();
   engine::RegisterComponents<GenericDialogController, ModalBackdrop, MessageDialogController,
                              YesNoDialogController, CantPlayLevelDialogController,
-                             LostLevelDialogController, EndLevelDialogController, EndStarScript>();
+                             LostLevelDialogController, EndLevelDialogController, EndStarScript,
+                             OptionsDialogController, TutorialDialogsController>();
   engine::RegisterComponents<CountingText, TimeCountingText, SliderBar, SliderFocus, ProgressBar,
                              HealthBar, HealthTextBar, GameUI>();
-  engine::RegisterComponents<PassThroughPlane>();
-  engine::RegisterComponents<PulsationScript, PunchToScale, SpriteFaderScript>();
+  engine::RegisterComponents<PassThroughPlane, PageContainer, SwipingPlane, ScrollingPlane>();
+  engine::RegisterComponents<PulsationScript, PunchToScale, SpriteFaderScript,
+                             StarDisplayController, ScorePopupItem>();
 }
 
 }  // namespace game::ui

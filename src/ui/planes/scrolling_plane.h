@@ -1,0 +1,43 @@
+// ScrollingPlane: a list that is dragged up and down, glides on, and springs back from its ends.
+//
+// It starts with its top in view, and is as high as its box collider.
+#pragma once
+
+#include <string_view>
+
+#include "ui/planes/pass_through_plane.h"
+
+namespace game::ui {
+
+class ScrollingPlane : public PassThroughPlane {
+ public:
+  /// The preference that holds the world y to return to; 0 for none.
+  static constexpr std::string_view kSavedPositionKey = "lastWorldSelectScrollYPos";
+
+  /// The list's bottom edge comes to rest no higher than this.
+  Handle<Object> bottomBar;
+  /// Where the list stands while its top is in view.
+  Vec3 v3TopPos;
+
+  void OnBegin() override { AdjustPositions(); }
+  void OnFrame() override;
+  void OnPress() override;
+  void OnPressDrag() override;
+  void OnRelease() override;
+
+  /// Takes the present place for the top, then slides to the saved position.
+  void AdjustPositions();
+
+  static void Describe(Schema<ScrollingPlane>& schema);
+
+ private:
+  Vec3 v3StartPos;
+  Vec3 v3LastPos;
+  double fStartTime = 0;
+  /// The glide's units a frame.
+  float mousePosDiff = 0;
+  bool bTranslating = false;
+  bool isPressed_ = false;
+};
+
+}  // namespace game::ui
