@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <deque>
 #include <map>
@@ -21,13 +23,21 @@ constexpr float kLongestDecodedSeconds = 8;
 constexpr int kStreamPieces = 8;
 constexpr float kPieceSeconds = 0.25f;
 
+std::vector<float> OnBothSides(const std::vector<float>& mono) {
+  std::vector<float> stereo(2 * mono.size());
+  for (std::size_t i = 0; i < stereo.size(); ++i) stereo[i] = mono[i / 2];
+  return stereo;
+}
+
 /// Samples in OpenAL's keeping.
 class Buffer {
  public:
-  Buffer(const SoundFile& file, const std::vector<float>& samples) {
+  Buffer(const SoundFile& file, std::vector<float> samples) {
+    // OpenAL would place a mono sound in space, where it is softer than the music beside it.
+    if (file.channels() == 1) samples = OnBothSides(samples);
     alGenBuffers(1, &name_);
-    alBufferData(name_, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                 samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), file.rate());
+    alBufferData(name_, AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), file.rate());
   }
   Buffer(const Buffer&) = delete;
   Buffer& operator=(const Buffer&) = delete;
@@ -97,9 +107,9 @@ class Voice {
       pieces_.pop_front();
     }
     while (pieces_.size() < kStreamPieces) {
-      const std::vector<float> samples = ReadPiece();
+      std::vector<float> samples = ReadPiece();
       if (samples.empty()) break;
-      const ALuint name = pieces_.emplace_back(*stream_, samples).name();
+      const ALuint name = pieces_.emplace_back(*stream_, std::move(samples)).name();
       alSourceQueueBuffers(source_, 1, &name);
     }
   }
@@ -197,12 +207,25 @@ class Loopback : public OpenAlDevice<LoopbackAudioDevice> {
   }
 };
 
+/// Each sound system that is tried in vain complains on the terminal, at a length that would bury
+/// the one line that a player needs.
+ALCdevice* OpenQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  const bool muted = terminal >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (muted) dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSoundCard() {
   // The sounds have no place in space, so a headphone filter would only colour them.
   constexpr ALCint kAttributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-  auto device = std::make_unique<OpenAlDevice<AudioDevice>>(alcOpenDevice(nullptr), kAttributes);
+  auto device = std::make_unique<OpenAlDevice<AudioDevice>>(OpenQuietly(), kAttributes);
   if (device->context().isOpen()) return device;
   LogWarning("No sound device was found; playing in silence");
   return nullptr;

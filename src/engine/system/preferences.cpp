@@ -46,21 +46,23 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
+/// All of `text`, which is a piece of `node`. Unlike ParseFloat, it takes whatever a float can
+/// hold.
 template <class Number, class... Base>
-Number ParseNumber(std::string_view text, Base... base) {
+Number ParseNumber(const DataNode& node, std::string_view text, Base... base) {
   Number number{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
-  if (error != std::errc() || stop != end)
-    throw DataError(fmt::format("\"{}\" is not a number", text));
+  if (error != std::errc() || stop != end) node.Fail(fmt::format("\"{}\" is not a number", text));
   return number;
 }
 
-std::string Unescape(std::string_view text) {
+std::string Unescape(const DataNode& node) {
+  const std::string& text = node.text;
   std::string plain;
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (text[at] == '%') {
-      plain += static_cast<char>(ParseNumber<unsigned char>(text.substr(at + 1, 2), 16));
+      plain += static_cast<char>(ParseNumber<unsigned char>(node, text.substr(at + 1, 2), 16));
       at += 2;
     } else {
       plain += text[at];
@@ -83,10 +85,10 @@ std::string ToXml(const Values& values) {
 }
 
 Value ReadValue(const DataNode& element) {
-  const std::string& text = element.Required("value").text;
-  if (element.name == kValueElements[0]) return ParseNumber<int>(text);
-  if (element.name == kValueElements[1]) return ParseNumber<float>(text);
-  if (element.name == kValueElements[2]) return Unescape(text);
+  const DataNode& value = element.Required("value");
+  if (element.name == kValueElements[0]) return ParseNumber<int>(value, value.text);
+  if (element.name == kValueElements[1]) return ParseNumber<float>(value, value.text);
+  if (element.name == kValueElements[2]) return Unescape(value);
   element.Fail("not a type of value");
 }
 
@@ -95,7 +97,7 @@ Values ReadValues(const fs::path& file) {
   if (root.name != kRootElement) root.Fail("not a preference file");
   Values values;
   for (const DataNode& element : root.children) {
-    values[Unescape(element.Required("key").text)] = ReadValue(element);
+    values[Unescape(element.Required("key"))] = ReadValue(element);
   }
   return values;
 }
