@@ -1,12 +1,21 @@
 #include "engine/components.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/text.h"
+#include "engine/render/tint.h"
 #include "engine/render/visibility.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphics.h"
+#include "engine/widgets/screen_layout.h"
+#include "engine/widgets/widget.h"
 
 namespace game::inline engine {
 
@@ -17,6 +26,10 @@ void RegisterEngineComponents() {
   RegisterComponents<BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D>();
 
   RegisterComponents<AudioSource>();
+  RegisterComponents<TextMesh, BitmapText, RichText, ScreenText, ParticleSystem, Tint>();
+  RegisterComponents<Animation, Animator>();
+  RegisterComponents<ScreenAnchor, ScreenStretch>();
+  RegisterComponents<Canvas, Modal, Button, Toggle, Slider, CanvasImage, Label>();
 }
 
 }  // namespace game::inline engine

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
+#include "engine/widgets/gui.h"
 
 namespace game::inline engine {
 namespace {
@@ -53,6 +54,7 @@ void Engine::Frame(double realSeconds) {
   World::Run(&Component::OnFrame);
   Scheduler::Run();
   AdvanceTweens();
+  Gui::Run();
   World::Run(&Component::OnLateFrame);
 
   // Whatever is new has begun before it is drawn.

@@ -35,6 +35,14 @@ std::vector<Camera*> Camera::All() {
   return cameras;
 }
 
+Handle<Camera> Camera::Showing(const Object& object) {
+  Camera* topmost = nullptr;
+  for (Camera* camera : All()) {
+    if (camera->layerMask() & object.layer) topmost = camera;
+  }
+  return topmost;
+}
+
 LayerMask Camera::layerMask() const {
   LayerMask mask = layers.empty() ? kAllLayers : 0;
   for (const std::string& layer : layers) mask |= LayerNamed(layer);

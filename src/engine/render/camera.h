@@ -31,13 +31,7 @@ class Camera : public Component {
   /// The active cameras, from the lowest depth to the highest.
   static std::vector<Camera*> All();
   /// The topmost active camera that sees the object's layer; empty when there is none.
-  static Handle<Camera> Showing(const Object& object) {
-    Camera* topmost = nullptr;
-    for (Camera* camera : All()) {
-      if (camera->layerMask() & object.layer) topmost = camera;
-    }
-    return topmost;
-  }
+  static Handle<Camera> Showing(const Object& object);
 
   LayerMask layerMask() const;
   /// The part of the screen that it draws on.
