@@ -50,7 +50,7 @@ TEST_F(TextTest, NothingSpillsFromItsBox) {
     const std::vector<Quad> quads = RecordingBrush::QuadsOf(text);
     EXPECT_FALSE(quads.empty()) << words;
     for (const Quad& quad : quads) {
-      for (const Vec3 corner : quad.corners) {
+      for (const Vec3& corner : quad.corners) {
         // A glyph's picture has a clear margin, and is moved to the nearest pixel.
         const Vec3 local = glm::abs(text.object().ToLocal(corner));
         ASSERT_TRUE(local.x <= 10.3f && local.y <= 4.3f) << words;
@@ -75,7 +75,7 @@ TEST_F(TextTest, OnlyRichTextObeysMarksAndOnlyThoseItKnows) {
 
 TEST_F(TextTest, StillTextLiesTexelForPixelOnEveryScreen) {
   Text& text = Make("<TextMesh text='Sharp' size='2.3'/>");
-  for (const Vec2 screen : {Vec2(800, 600), Vec2(1365, 767), Vec2(2560, 1440)}) {
+  for (const Vec2& screen : {Vec2(800, 600), Vec2(1365, 767), Vec2(2560, 1440)}) {
     Screen::SetWindowSize(screen.x, screen.y);
     for (const Quad& quad : RecordingBrush::QuadsOf(text)) {
       const Vec2 low = Find<Camera>()->WorldToScreen(quad.corners[0]);
