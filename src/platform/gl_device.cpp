@@ -6,8 +6,10 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "platform/gl/gl_multisampler.h"
 #include "platform/gl/gl_object.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_upload.h"
@@ -37,9 +39,14 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return Contains(name, "llvmpipe") || Contains(name, "softpipe");
+}
+
 class GlDevice final : public GraphicsDevice {
  public:
-  GlDevice() {
+  explicit GlDevice(bool smoothsEdges) : smoothsEdges_(smoothsEdges) {
     glBindVertexArray(quadLayout_.id());
     glBindBuffer(GL_ARRAY_BUFFER, quadVertices_.id());
     PointAt<QuadVertex>(kPosition, offsetof(QuadVertex, position), 4);
@@ -54,9 +61,12 @@ class GlDevice final : public GraphicsDevice {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    const bool multisampled = smoothsEdges_ && std::ranges::any_of(list.passes, &Pass::hasSolids);
+    if (multisampled) multisampler_.Begin(size_);
     glDisable(GL_SCISSOR_TEST);
     if (list.passes.empty() || !FillsWindow(list.passes.front().view)) ClearTo(kBlack);
     for (const Pass& pass : list.passes) DrawPass(pass);
+    if (multisampled) multisampler_.End();
   }
 
   Image ReadPixels() override {
@@ -110,9 +120,8 @@ class GlDevice final : public GraphicsDevice {
     if (pass.view.background.a > 0) ClearTo(pass.view.background);
 
     // A view without solid meshes never touches the depth buffer.
-    const bool hasDepth = !pass.batches.empty() && pass.batches.front().state.isSolid();
-    Switch(GL_DEPTH_TEST, hasDepth);
-    if (hasDepth) {
+    Switch(GL_DEPTH_TEST, pass.hasSolids());
+    if (pass.hasSolids()) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // Half a buffer is slower to clear.
     }
@@ -191,6 +200,8 @@ class GlDevice final : public GraphicsDevice {
     indexedVertices_ = vertexCount;
   }
 
+  bool smoothsEdges_;
+  GlMultisampler multisampler_;
   glm::ivec2 size_;
   long frame_ = 0;
   long keptFrame_ = 0;  ///< The frame that was on the screen at the last release.
@@ -209,6 +220,8 @@ class GlDevice final : public GraphicsDevice {
 
 }  // namespace
 
-std::unique_ptr<GraphicsDevice> MakeGlDevice() { return std::make_unique<GlDevice>(); }
+std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing) {
+  return std::make_unique<GlDevice>(smoothing == EdgeSmoothing::Always || !IsSoftwareRenderer());
+}
 
 }  // namespace game::platform

@@ -7,8 +7,12 @@
 
 namespace game::platform {
 
+/// When scenes with solid meshes are multisampled. It more than doubles the time that a software
+/// renderer takes, so that goes without.
+enum class EdgeSmoothing { OnHardware, Always };
+
 /// Draws to the default framebuffer, of `Screen::windowSize()`, with black bars around the screen.
 /// A context with a 24-bit depth buffer has to be current for as long as the device lives.
-std::unique_ptr<GraphicsDevice> MakeGlDevice();
+std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing = EdgeSmoothing::OnHardware);
 
 }  // namespace game::platform

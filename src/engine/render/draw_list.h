@@ -48,6 +48,8 @@ struct Batch {
 struct Pass {
   View view;
   std::vector<Batch> batches;
+
+  bool hasSolids() const { return !batches.empty() && batches.front().state.isSolid(); }
 };
 
 struct DrawList {
