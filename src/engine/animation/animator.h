@@ -1,10 +1,12 @@
 // Animator: moves between the states of a controller as its parameters change.
 //
 //   <Animator>
-//     <State name="Hidden"><Scale value="0"/></State>       written like a clip; the first is the
-//     start <State name="Shown" clip="pop"/>                      or naming one <Transition
-//     from="Hidden" to="Shown" if="On"/>
+//     <State name="Hidden"><Scale value="0"/></State>
+//     <State name="Shown" clip="pop"/>
+//     <Transition from="Hidden" to="Shown" if="On"/>
 //   </Animator>
+//
+// A state is written like a clip or names one, and the first is the start.
 //
 // A parameter is one flag, whether code sets it as a bool or as a trigger. The transition decides
 // how it is read: `if` and `unless` look at it, and `on` also lowers it.

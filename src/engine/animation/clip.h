@@ -1,8 +1,10 @@
 // Clip: keyed changes to an object and its descendants, read from a file under animations/.
 //
 //   <Clip name="Pop">
-//     <Scale path="Panel"><Key time="0" value="0.8"/><Key time="0.3" value="1"
-//     ease="OutBack"/></Scale> <Event time="0.3" method="FadeStars"/>
+//     <Scale path="Panel" ease="OutBack">
+//       <Key time="0" value="0.8"/><Key time="0.3" value="1"/>
+//     </Scale>
+//     <Event time="0.3" method="FadeStars"/>
 //   </Clip>
 //
 // docs/scenes.md lists the kinds of track.
