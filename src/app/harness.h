@@ -42,7 +42,7 @@ class Harness {
   void Restart();
   GameOptions gameOptions;
 
-  /// Changes to a scene, the application's first for an empty name, and stops before its OnBegin.
+  /// Changes to a scene, the application's first for an empty name, without running a frame.
   void Open(std::string_view scene);
   /// Opens a scene and runs its first frame.
   void Load(std::string_view scene);
