@@ -46,11 +46,13 @@ xdotool key --delay 10 Escape Escape Escape 7
 eventually logged "probe: back" 3
 eventually logged "probe: typed 7"
 
-echo "It draws its picture again when it comes back into view."
+echo "It draws its picture again when it comes back into view, or grows."
 xdotool windowunmap --sync "$window"
 eventually logged "probe: focus lost"
 xdotool windowmap --sync "$window" windowmove "$window" 0 0
 eventually shows "$work/narrow.png"
+xdotool windowsize "$window" 1280 800
+eventually shows "$work/pressed.png"
 stop_game TERM
 logged "probe: quit" || fail "the components heard nothing of the end"
 
