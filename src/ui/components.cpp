@@ -3,8 +3,12 @@
 #include "ui/bars/counting_text.h"
 #include "ui/bars/game_ui.h"
 #include "ui/bars/slider_bar.h"
+#include "ui/buttons/ggui_button.h"
 #include "ui/buttons/level_buttons.h"
 #include "ui/buttons/toggle_button.h"
+#include "ui/canvas/animator_dialogs.h"
+#include "ui/canvas/canvas_helpers.h"
+#include "ui/canvas/ui_events.h"
 #include "ui/dialogs/end_level_dialog_controller.h"
 #include "ui/dialogs/in_game_dialogs.h"
 #include "ui/dialogs/message_dialogs.h"
@@ -22,7 +26,10 @@ void RegisterComponents() {
   engine::RegisterComponents<SectionController, ScreenController, OptionsBoardController>();
   engine::RegisterComponents<IButtonHandler, ButtonController, GenericButton, RubberButton,
                              InfoButton, OptionsButton, GoButton, CloseDialogButton, ToggleButton,
-                             SoundToggleButton, MusicToggleButton, LevelButton, DifficultyButton>();
+                             SoundToggleButton, MusicToggleButton, LevelButton, DifficultyButton,
+                             GGUIButton>();
+  engine::RegisterComponents<UIEvents, ConfirmDialog, BlackArea, HelpDialog, CanvasOptionsDialog,
+                             EscapeEvent, CanvasVolumeSlider, GameCanvas, GeneralCanvas>();
   engine::RegisterComponents<GenericDialogController, ModalBackdrop, MessageDialogController,
                              YesNoDialogController, CantPlayLevelDialogController,
                              LostLevelDialogController, EndLevelDialogController, EndStarScript,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound_fx_manager.h"
+#include "engine/animation/animation.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
@@ -67,6 +68,8 @@ void SliderBar::Draw(float fraction) {
     ValueBar::Draw(fraction);
     return;
   }
+  const Handle<Animation> animation = object().Get<Animation>();
+  animation->Sample(animationName, (1 - fraction) * animation->LengthOf(animationName));
   const float scale = object().worldScale().x;
   if (thumb && scale != 0) {
     thumb->SetLocalPosition(WithX(thumb->localPosition(), worldWidth() / scale * fraction));

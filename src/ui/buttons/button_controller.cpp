@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/ui_events.h"
 #include "ui/dialogs/generic_dialog_controller.h"
@@ -43,6 +44,7 @@ struct ButtonController::Direction {
 };
 
 Handle<ButtonController> ButtonController::InCharge() {
+  if (UIEvents::visibleDialogCount > 0 || Canvas::IsModalUp()) return nullptr;
   ButtonController* nearest = nullptr;
   for (ButtonController* group : FindAll<ButtonController>()) {
     if (!group->WantsKeys()) continue;
@@ -52,7 +54,7 @@ Handle<ButtonController> ButtonController::InCharge() {
 }
 
 bool ButtonController::WantsKeys() const {
-  if (!enabled() || UIEvents::visibleDialogCount > 0 || LiesInHiddenSection(object())) return false;
+  if (!enabled() || LiesInHiddenSection(object())) return false;
   if (GenericDialogController::isDialogVisible) {
     const GenericDialogController* dialog = GenericDialogController::currentlyVisibleDialog;
     if (!dialog) return false;

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/system/screen.h"
+#include "engine/widgets/canvas.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/buttons/level_buttons.h"
 #include "ui/dialogs/generic_dialog_controller.h"
@@ -175,7 +176,7 @@ void SwipingPlane::HidePageHighlights() {
 void SwipingPlane::HandleNonTouchInput() {
   const int horizontal = AxisEdge("Horizontal", previousXAxisValue);
   const int vertical = AxisEdge("Vertical", previousYAxisValue);
-  if (GenericDialogController::isDialogVisible) return;
+  if (GenericDialogController::isDialogVisible || Canvas::IsModalUp()) return;
   const ButtonController* group = ButtonController::InCharge();
   if (group && FollowFocus(*group)) return;
 

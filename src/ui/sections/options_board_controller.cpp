@@ -53,6 +53,8 @@ void OptionsBoardController::HandleButtonClick(GenericButton& button) {
     core::HandOverTo("TitleScene");
   } else if (button.name() == "RestartButton") {
     Scenes::Load(Scenes::current());
+  } else if (button.name() == "ResetGameButton") {
+    Find<UIEvents>()->ShowResetGameConfirmDialog();
   } else if (button.name() == "VibrationButton") {
     core::LevelManager::SetEnableVibration(button.object().Get<ToggleButton>()->IsOn());
   }
