@@ -49,7 +49,7 @@ bool SliderBar::IsPointerOnThumb() const {
   const auto hit = CastRay(cam->ScreenToRay(Input::pointer()),
                            {.maxDistance = kReachUnits, .layers = object().layer});
   if (!hit) return false;
-  Log("{} hit {}", name(), hit->collider->name());
+  if (Input::PointerPressed()) Log("{} hit {}", name(), hit->collider->name());
   return &hit->collider->object() == thumb;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/buttons/rubber_button.h"
 
+#include <utility>
+
 #include "core/sound_fx_manager.h"
 #include "ui/dialogs/generic_dialog_controller.h"
 
@@ -15,6 +17,14 @@ constexpr float kZoomOutSeconds = 0.1f;
 void RubberButton::OnBegin() {
   GenericButton::OnBegin();
   mOriginalScale = object().localScale();
+}
+
+void RubberButton::OnDeactivated() {
+  // Left to stand, the pulse would click when the button next appears.
+  if (!std::exchange(isPulsing_, false)) return;
+  StopTweens(object());
+  object().SetLocalScale(mOriginalScale);
+  HideDownState();
 }
 
 void RubberButton::OnRelease() {
@@ -42,6 +52,7 @@ void RubberButton::Pulse() {
 }
 
 void RubberButton::ZoomIn() {
+  isPulsing_ = true;
   ScaleTo(
       object(), Axes{.x = mOriginalScale.x * kPulseRatio, .y = mOriginalScale.y * kPulseRatio},
       {.time = kZoomInSeconds, .ease = Ease::InSine, .ignoreTimeScale = true, .onComplete = [this] {
@@ -59,6 +70,7 @@ void RubberButton::ZoomOut() {
 
 void RubberButton::onCompleteZoomOut() {
   Log("RubberButton::onCompleteZoomOut()");
+  isPulsing_ = false;
   DoneZoomOut();
 }
 

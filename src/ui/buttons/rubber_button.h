@@ -9,6 +9,7 @@ namespace game::ui {
 class RubberButton : public GenericButton {
  public:
   void OnBegin() override;
+  void OnDeactivated() override;
   void OnRelease() override;
   void HandleKeyDownFromNonTouch() override;
 
@@ -25,6 +26,8 @@ class RubberButton : public GenericButton {
  private:
   void AnnounceClick();
   void Pulse();
+
+  bool isPulsing_ = false;
 };
 
 /// Lights up instead of pulsing, and stays lit. Its click waits for game time.

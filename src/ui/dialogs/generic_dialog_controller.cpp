@@ -129,6 +129,8 @@ void GenericDialogController::ShowWithoutAnimation(bool shouldShow, Object* targ
   if (shouldShow) {
     CancelCalls(&GenericDialogController::HideWithoutAnimation);
     if (!isVisible) ActivateButtonController();
+  } else if (useSlidingAnimation) {
+    object().SetPosition(transformOriginalPosition);
   }
   SetDialogVisibleFlags(shouldShow);
 }

@@ -1,0 +1,127 @@
+#include "core/level_manager.h"
+#include "engine/system/application.h"
+#include "engine/system/preferences.h"
+#include "ui/canvas/ui_events.h"
+#include "ui/dialogs/generic_dialog_controller.h"
+#include "ui/sections/options_board_controller.h"
+#include "ui/ui_test.h"
+
+namespace game::ui {
+namespace {
+
+class OptionsTest : public UiTest {
+ protected:
+  void LoadOptions() {
+    LoadUi(R"(<Object name="Options" prefab="ui/title_options_board"/>
+              <Object name="Confirmations" prefab="ui/confirmations"/>
+              <Object name="LevelSelectBoard"><NotingScreen/></Object>)");
+    Find<OptionsBoardController>()->Show();
+    Wait(1);
+  }
+  void AskForReset() {
+    Press("ResetGameButton");
+    Wait(0.6);
+  }
+};
+
+TEST_F(OptionsTest, ASliderStartsAtTheStoredVolumeAndFollowsItsThumb) {
+  Preferences::SetFloat("musicVolume", 0.25f);
+  LoadOptions();
+  const Vec2 left(600, Where("MusicVolume/Thumb").y);
+  const auto at = [&](float fraction) { return left + Vec2(280 * fraction, 0); };
+  EXPECT_NEAR(Where("MusicVolume/Thumb").x, at(0.25f).x, 1);
+
+  Drag(at(0.7f), at(0.9f), 0.2);
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("musicVolume"), 0.25f) << "the track is not the thumb";
+  Drag(at(0.25f), at(0.75f), 0.2);
+  EXPECT_NEAR(Preferences::GetFloat("musicVolume"), 0.75f, 0.01);
+  EXPECT_NEAR(Find<Renderer>("MusicVolume/Fill/Sprite")->bounds().max().x,
+              Find("MusicVolume/Thumb")->position().x, 0.1);
+  Drag(at(0.75f), at(-0.5f), 0.2);
+  EXPECT_EQ(Preferences::GetFloat("musicVolume", -1), 0);
+}
+
+TEST_F(OptionsTest, EverySettingCanBeChangedByKeys) {
+  LoadOptions();
+  PressKeys({Key::Up, Key::Up, Key::Return, Key::Up, Key::Right, Key::Up, Key::Right, Key::Left});
+  EXPECT_FALSE(core::LevelManager::GetEnableVibration());
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("musicVolume"), 0.6f);
+  EXPECT_FLOAT_EQ(Preferences::GetFloat("soundVolume"), 0.9f);
+
+  PressKeys({Key::Down, Key::Down, Key::Down, Key::Return});
+  Wait(0.6);
+  PressKeys({Key::Right, Key::Return});
+  EXPECT_FALSE(Preferences::Has("musicVolume"));
+  Wait(1);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 0) << "the answer also pressed the reset button";
+  EXPECT_EQ(Focused(), "ResetGameButton");
+}
+
+TEST_F(OptionsTest, OnlyYesResetsAndItReachesAHiddenWorldBoard) {
+  LoadOptions();
+  const Handle<NotingScreen> worlds = Find<NotingScreen>("LevelSelectBoard");
+  worlds->Deactivate();
+  Preferences::SetInt("coins", 5);
+  AskForReset();
+  Press("NoButton");
+  Wait(0.6);
+  AskForReset();
+  PressKey(Key::Escape);
+  Wait(0.6);
+  EXPECT_TRUE(Preferences::Has("coins"));
+
+  AskForReset();
+  Press("YesButton");
+  EXPECT_FALSE(Preferences::Has("coins"));
+  EXPECT_THAT(worlds->heard, ElementsAre("UpdateButtons"));
+}
+
+TEST_F(OptionsTest, TheCountOfConfirmationsStaysBalanced) {
+  LoadOptions();
+  UIEvents& events = *Find<UIEvents>();
+  Object& no = CreateObject("NoButton");
+  events.ShowResetGameConfirmDialog();
+  events.ShowResetGameConfirmDialog();
+  events.ShowAcknowlegmentDialog();
+  EXPECT_EQ(UIEvents::visibleDialogCount, 2);
+
+  events.ResetGameConfirmDialogEvent(&no);
+  events.ResetGameConfirmDialogEvent(&no);
+  events.ExitConfirmDialogEvent(&no);
+  events.ExitConfirmDialogEvent(nullptr);
+  Wait(0.4);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 2);
+  Wait(0.2);
+  EXPECT_EQ(UIEvents::visibleDialogCount, 1);
+}
+
+TEST_F(OptionsTest, ASceneTakesItsShareOfTheCountWithIt) {
+  for (const bool isAnswered : {false, true}) {
+    LoadOptions();
+    AskForReset();
+    if (isAnswered) Press("NoButton");
+    ASSERT_EQ(UIEvents::visibleDialogCount, 1);
+    LoadUi(ButtonAt("B", 0, 0));
+    EXPECT_FALSE(GenericDialogController::isDialogVisible);
+    Press("B");
+    EXPECT_THAT(Heard(), ElementsAre("B"));
+  }
+}
+
+TEST_F(OptionsTest, TheBackKeyAsksBeforeLeavingOrLoadsAScene) {
+  DefineScene("Elsewhere");
+  LoadUi(R"(<Object name="Back"><EscapeEvent sceneName="Elsewhere"/></Object>)");
+  PressKey(Key::Escape);
+  UntilScene("Elsewhere");
+
+  LoadUi(R"(<Object name="Confirmations" prefab="ui/confirmations"/>
+            <Object name="Back"><EscapeEvent leaveTheApplication="true"/></Object>)");
+  PressKey(Key::Escape);
+  Wait(0.5);
+  EXPECT_FALSE(Application::isQuitting());
+  Press("YesButton");
+  EXPECT_TRUE(Application::isQuitting());
+}
+
+}  // namespace
+}  // namespace game::ui
