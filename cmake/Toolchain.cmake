@@ -29,12 +29,17 @@ if(SANITIZE)
   add_link_options(-fsanitize=${SANITIZE})
 endif()
 
-# A library of every source file under src/<folder>, named after the folder's last part.
+# A library of every source file under src/<folder>, linked to the libraries that follow. It is
+# named after the folder's last part, unless NAME says otherwise.
 function(add_folder_library folder)
-  cmake_path(GET folder FILENAME name)
+  cmake_parse_arguments(arg "" NAME "" ${ARGN})
+  set(name ${arg_NAME})
+  if(NOT name)
+    cmake_path(GET folder FILENAME name)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
 endfunction()

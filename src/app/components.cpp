@@ -1,6 +1,8 @@
 #include "app/components.h"
 
 #include "core/components.h"
+#include "mahjong/components.h"
+#include "screens/components.h"
 #include "ui/components.h"
 
 namespace game::app {
@@ -8,6 +10,8 @@ namespace game::app {
 void RegisterAllComponents() {
   core::RegisterComponents();
   ui::RegisterComponents();
+  mahjong::RegisterComponents();
+  screens::RegisterComponents();
 }
 
 }  // namespace game::app

@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/board_player.h"
 #include "engine/base/strings.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scenes.h"
@@ -52,11 +53,16 @@ struct Command {
   }
 };
 
+std::string AsText(mahjong::Place place) {
+  return fmt::format("{} {} {}", place.layer, place.row, place.column);
+}
+
 // clang-format off
 constexpr Command kCommands[] = {
     {"frames", "N", [](const Call& c) { c.harness.Frames(c.Int(0)); }},
     {"wait", "SECONDS", [](const Call& c) { c.harness.Wait(c.Float(0)); }},
     {"until scene", "NAME", [](const Call& c) { c.harness.UntilScene(c.rest); }},
+    {"until dealt", "", [](const Call& c) { BoardPlayer(c.harness).UntilDealt(); }},
     {"tap", "X Y", [](const Call& c) { c.harness.Tap(c.Point(0)); }},
     {"press", "PATH", [](const Call& c) { c.harness.Press(c.rest); }},
     {"drag", "X1 Y1 X2 Y2 SECONDS", [](const Call& c) {
@@ -81,6 +87,16 @@ constexpr Command kCommands[] = {
     {"text", "PATH", [](const Call& c) { c.Say(c.harness.TextOf(c.rest)); }},
     {"pref", "KEY", [](const Call& c) {
        if (const auto value = Preferences::AsText(c.rest)) c.Say(*value);
+     }},
+    {"tiles", "", [](const Call& c) {
+       for (const auto& [place, pixel, face] : BoardPlayer(c.harness).Tiles()) {
+         c.Say(fmt::format("{} {} {} {}", AsText(place), RoundToInt(pixel.x), RoundToInt(pixel.y), face));
+       }
+     }},
+    {"solution", "", [](const Call& c) {
+       for (const auto& [first, second] : BoardPlayer(c.harness).Solution()) {
+         c.Say(fmt::format("{} {}", AsText(first), AsText(second)));
+       }
      }},
     {"shot", "FILE", [](const Call& c) { c.harness.Shot(c.rest); }},
 };

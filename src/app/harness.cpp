@@ -1,7 +1,6 @@
 #include "app/harness.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/input/input_queue.h"
 #include "engine/physics/collider.h"
@@ -173,14 +172,12 @@ std::vector<std::string> Harness::Tree() const {
   return lines;
 }
 
-Vec2 Harness::Where(std::string_view path) const {
-  const Object& object = Require(path);
-  for (const Camera* camera : Camera::All() | std::views::reverse) {
-    if (camera->layerMask() & object.layer) {
-      return ScreenToWindow(Vec2(camera->WorldToScreen(CenterOf(object))));
-    }
-  }
-  throw HarnessError(fmt::format("no camera sees \"{}\"", path));
+Vec2 Harness::Where(std::string_view path) const { return Where(Require(path)); }
+
+Vec2 Harness::Where(const Object& object) const {
+  const Camera* camera = Camera::Showing(object);
+  if (!camera) throw HarnessError(fmt::format("no camera sees \"{}\"", object.path()));
+  return ScreenToWindow(Vec2(camera->WorldToScreen(CenterOf(object))));
 }
 
 std::string Harness::TextOf(std::string_view path) const {

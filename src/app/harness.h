@@ -18,6 +18,7 @@
 #include "engine/base/math.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/image.h"
+#include "engine/scene/component.h"
 
 namespace game::platform {
 class GlSurface;
@@ -85,6 +86,7 @@ class Harness {
   /// The centre of the object's collider, else of its renderer, else its position, as the topmost
   /// camera that sees its layer shows it.
   Vec2 Where(std::string_view path) const;
+  Vec2 Where(const Object& object) const;
   /// What the first text on the object, or on an active one below it, shows.
   std::string TextOf(std::string_view path) const;
   /// Only these two draw, and need OpenGL.

@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "app/board_player.h"
 #include "app/command_line.h"
 #include "app/driver.h"
 #include "engine/base/strings.h"
+#include "engine/data/assets.h"
 
 namespace game::app {
 namespace {
@@ -21,10 +23,12 @@ int Main(int argc, char** argv) {
   GameOptions options;
   std::string scene;
   std::string size;
+  std::string board;
   const std::optional<int> status = ParseCommandLine(
       argc, argv, "Plays the game without a window, by commands from standard input.",
       {{"--app", "NAME", "Run this application", &options.app},
        {"--scene", "NAME", "Start in this scene", &scene},
+       {"--board", "FILE", "Start on the Mahjong board with this layout", &board},
        {"--seed", "N", "Seed the random source", &options.seed},
        {"--size", "WxH", "Give the window this size, not 1280x800", &size},
        {"--data-dir", "DIR", "Keep progress here; without it nothing is stored", &options.dataDir},
@@ -35,7 +39,7 @@ int Main(int argc, char** argv) {
   try {
     Harness harness(options);
     if (!size.empty()) ApplySize(harness, size);
-    harness.Load(scene);
+    board.empty() ? harness.Load(scene) : BoardPlayer(harness).Open(ReadFile(board));
     const bool succeeded = Drive(harness, std::cin, std::cout);
     harness.Quit();
     return succeeded && harness.errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,47 @@
+// What a board is played with: the layouts, the faces' names, and the sets of pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+namespace game::mahjong {
+
+struct BoardData {
+  std::string name;
+  /// See rules/layout.h.
+  std::string xmlTextData;
+  /// A ready-made miniature; without one the level select draws its own.
+  const Sprite* thumbnailSprite = nullptr;
+};
+
+/// The boards of boards/index.xml; board number n is entry n - 1. Throws DataError.
+const std::vector<BoardData>& ShippedBoards();
+
+/// The boards that a scene offers.
+class BoardsData : public Component {
+ public:
+  std::vector<BoardData> boardsData = ShippedBoards();
+};
+
+/// The face value of each face index, in dealing order.
+class TileNames : public Component {
+ public:
+  std::vector<std::string> names;
+
+  static void Describe(Schema<TileNames>& schema);
+};
+
+/// The picture of each face index.
+class TileSpritesSet : public Component {
+ public:
+  std::vector<const Sprite*> sprites;
+  /// Added to a picture's width and height, in units, when it is fitted to a sprite tile.
+  float paddingPixels = 0;
+
+  static void Describe(Schema<TileSpritesSet>& schema);
+};
+
+}  // namespace game::mahjong
