@@ -1,0 +1,22 @@
+// Drawing for benchmarks: an offscreen surface the size of the default window.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "platform/gl_surface.h"
+
+namespace game::bench {
+
+class Offscreen : public platform::GlSurface {
+ public:
+  Offscreen() : GlSurface(Mode::Offscreen, 1280, 800) {}
+
+  /// Draws the scene, changed or not, and waits until the pixels are there.
+  void DrawFully() {
+    painter().Invalidate();
+    painter().Paint();
+    glFinish();
+  }
+};
+
+}  // namespace game::bench
