@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "core/components.h"
+#include "effects/components.h"
 #include "mahjong/components.h"
 #include "screens/components.h"
 #include "ui/components.h"
@@ -12,6 +13,7 @@ void RegisterAllComponents() {
   ui::RegisterComponents();
   mahjong::RegisterComponents();
   screens::RegisterComponents();
+  effects::RegisterComponents();
 }
 
 }  // namespace game::app
