@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
@@ -123,6 +124,11 @@ void Util::FitIntoBoxCollider(Object& target, const BoxCollider& box, float frac
   if (own.x > 0) scale = room.x / own.x;
   if (own.y > 0) scale = std::min(scale, room.y / own.y);
   if (std::isfinite(scale)) target.SetLocalScale(Vec3(std::max(scale - kFitClearance, 0.0f)));
+}
+
+void Util::ResetPhysic(Object& target) {
+  RigidBody* body = target.Get<RigidBody>();
+  if (body && !body->isKinematic) body->Stop();
 }
 
 void PlatformSpecific::OnBegin() {

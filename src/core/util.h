@@ -54,6 +54,8 @@ class Util : public Component {
   /// Scales an object evenly until its collider just fits within a fraction of the box's width and
   /// height. An object with neither width nor height is left at scale 1.
   static void FitIntoBoxCollider(Object& target, const BoxCollider& box, float fraction);
+  /// Stops the object's rigid body, if it has one that is not kinematic.
+  static void ResetPhysic(Object& target);
 };
 
 /// Deactivates its object on the devices that it is not meant for.

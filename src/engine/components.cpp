@@ -3,7 +3,9 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/cloth.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/line_renderer.h"
@@ -23,7 +25,8 @@ void RegisterEngineComponents() {
   RegisterComponents<Camera, Light, SceneFog, VisibilityWatcher>();
   RegisterComponents<SpriteRenderer, MeshRenderer, LineRenderer>();
 
-  RegisterComponents<BoxCollider, SphereCollider, BoxCollider2D, CircleCollider2D>();
+  RegisterComponents<BoxCollider, SphereCollider, RingCollider, BoxCollider2D, CircleCollider2D>();
+  RegisterComponents<RigidBody, RigidBody2D, Cloth>();
 
   RegisterComponents<AudioSource>();
   RegisterComponents<TextMesh, BitmapText, RichText, ScreenText, ParticleSystem, Tint>();

@@ -7,6 +7,7 @@
 #include "engine/components.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/pointer_routing.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
@@ -48,7 +49,9 @@ void Engine::Frame(double realSeconds) {
 
   while (Time::NextPhysicsStep()) {
     World::Run(&Component::OnPhysicsStep);
+    Physics::Step();
   }
+  Physics::Show();
 
   RoutePointer();
   World::Run(&Component::OnFrame);

@@ -21,7 +21,10 @@ std::optional<Ray> InSpaceOf(const Collider& collider, const Ray& ray) {
 }  // namespace
 
 void Collider::Describe(Schema<Collider>& schema) {
-  schema.Field("center", &Collider::center).Field("isTrigger", &Collider::isTrigger);
+  schema.Field("center", &Collider::center)
+      .Field("isTrigger", &Collider::isTrigger)
+      .Field("bounce", &Collider::bounce)
+      .Field("friction", &Collider::friction);
 }
 
 Bounds BoxCollider::bounds() const { return Bounds{center, size}.Transformed(object().matrix()); }
@@ -74,6 +77,17 @@ std::optional<float> SphereCollider::Intersect(const Ray& ray) const {
 
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {
   schema.Base<Collider>().Field("radius", &SphereCollider::radius);
+}
+
+Bounds RingCollider::bounds() const {
+  const Vec3 size = 2.0f * (Vec3(radius, 0, radius) + tubeRadius);
+  return Bounds{center, size}.Transformed(object().matrix());
+}
+
+void RingCollider::Describe(Schema<RingCollider>& schema) {
+  schema.Base<Collider>()
+      .Field("radius", &RingCollider::radius)
+      .Field("tubeRadius", &RingCollider::tubeRadius);
 }
 
 std::optional<float> Collider2D::Intersect(const Ray& ray) const {

@@ -16,6 +16,9 @@ class Collider : public Component {
   Vec3 center;  ///< In the object's space.
   /// A trigger reports what overlaps it and stops nothing.
   bool isTrigger = false;
+  /// The share of its speed that a hit gives back, and the grip. Two that touch use their mean.
+  float bounce = 0;
+  float friction = 0.6f;
 
   /// Around the shape, in the world, whether or not the collider is enabled.
   virtual Bounds bounds() const = 0;
@@ -44,6 +47,18 @@ class SphereCollider : public Collider {
   std::optional<float> Intersect(const Ray& ray) const override;
 
   static void Describe(Schema<SphereCollider>& schema);
+};
+
+/// A solid hoop around its object's y axis, for bodies to hit. Rays and triggers miss it.
+class RingCollider : public Collider {
+ public:
+  float radius = 0.5f;  ///< To the middle of the tube. The object's x scale applies to both.
+  float tubeRadius = 0.05f;
+
+  Bounds bounds() const override;
+  std::optional<float> Intersect(const Ray&) const override { return std::nullopt; }
+
+  static void Describe(Schema<RingCollider>& schema);
 };
 
 /// A flat shape in its object's xy plane. These meet only each other, whatever their z.

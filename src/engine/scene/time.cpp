@@ -27,6 +27,7 @@ Clocks& clocks = ProcessWide<Clocks>();
 double Time::now() { return clocks.now; }
 float Time::delta() { return clocks.inPhysicsStep ? kPhysicsStep : clocks.delta; }
 double Time::sinceSceneLoad() { return clocks.now - clocks.sceneLoadedAt; }
+float Time::physicsStepFraction() { return static_cast<float>(clocks.physicsOwed / kPhysicsStep); }
 double Time::realNow() { return clocks.realNow; }
 float Time::realDelta() { return clocks.realDelta; }
 float Time::scale() { return clocks.scale; }

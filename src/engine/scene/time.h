@@ -16,6 +16,9 @@ class Time {
   /// Game time since the current scene was loaded.
   static double sinceSceneLoad();
 
+  /// How far game time is past the latest physics step, in steps.
+  static float physicsStepFraction();
+
   /// Time since start-up that ignores the scale.
   static double realNow();
   static float realDelta();

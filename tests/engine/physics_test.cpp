@@ -1,0 +1,172 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/cloth.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
+#include "engine/support/bare_engine_test.h"
+
+namespace game::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Witness : public Component {
+ public:
+  void OnContact(Collider& other) override {
+    seen.push_back("contact " + other.name());
+    contact = Physics::contact();
+  }
+  void OnTriggerEnter(Collider& other) override { seen.push_back("enter " + other.name()); }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider& other) override { seen.push_back("exit " + other.name()); }
+
+  std::vector<std::string> seen;
+  Contact contact;
+  int stays = 0;
+};
+
+class PhysicsTest : public BareEngineTest {
+ protected:
+  static constexpr char kFloor[] =
+      "<Object name='Floor' position='0 -0.01 0'><BoxCollider size='99 0.02 99' bounce='0.5'/>"
+      "</Object>";
+
+  PhysicsTest() { RegisterComponents<Witness>(); }
+
+  static std::string Ball(const std::string& position, const std::string& body = "") {
+    return "<Object name='Ball' position='" + position +
+           "'><SphereCollider bounce='0.5'/><RigidBody " + body + "/><Witness/></Object>";
+  }
+  static RigidBody& body() { return *Find<RigidBody>("Ball"); }
+  static Vec3 position() { return Find("Ball")->position(); }
+  static Witness& witness(std::string_view name = "Ball") { return *Find<Witness>(name); }
+};
+
+TEST_F(PhysicsTest, AThrownBodyFollowsItsParabolaSmoothlyAtAnyFrameRate) {
+  Open(Ball("0 0 0", "mass='2'"));
+  body().AddImpulse({6, 20, 0});
+  Frames(1);
+  for (int frame = 0; frame < 200; ++frame) {
+    engine.Frame(1.0 / 144);
+    const float t = static_cast<float>(Time::now()) - Time::kPhysicsStep;
+    ASSERT_NEAR(position().x, 3 * t, 1e-3);
+    ASSERT_NEAR(position().y, 10 * t - Physics::kGravity * t * t / 2, 0.04);
+  }
+}
+
+TEST_F(PhysicsTest, ForceTorqueDragAndConstraintsAct) {
+  Open(Ball("0 0 0", "gravityScale='0' angularDrag='0'"));
+  body().constraints.position = {0, 1, 0};
+  body().AddForce({100, 100, 0});
+  body().AddTorque({0, 0, -30});
+  Frames(4);
+  EXPECT_NEAR(body().velocity.x, 2, 1e-4);
+  EXPECT_EQ(position().y, 0);
+  EXPECT_NEAR(body().angularVelocity.z, -6, 1e-4);
+
+  body().drag = 1;
+  Frames(20);
+  EXPECT_NEAR(body().velocity.x, 2 / std::exp(1.0f), 0.02);
+}
+
+TEST_F(PhysicsTest, NoSpeedGetsThroughAThinFloorOrPastAThinTrigger) {
+  for (const float speed : {5, 17, 60, 400}) {
+    SCOPED_TRACE(speed);
+    Open(Ball("0 3 0", "gravityScale='0'") + kFloor +
+         "<Object name='Gate' position='0 2 0'><BoxCollider size='1 0.01 1' isTrigger='true'/>"
+         "</Object>");
+    body().velocity.y = -speed;
+    Frames(40);
+    EXPECT_THAT(witness().seen,
+                ElementsAre("enter Gate", "exit Gate", "contact Floor", "enter Gate", "exit Gate"));
+    EXPECT_NEAR(body().velocity.y, speed / 2, speed / 100);
+    EXPECT_NEAR(witness().contact.speed, speed, 0.01);
+    EXPECT_NEAR(witness().contact.normal.y, 1, 1e-3);
+  }
+}
+
+TEST_F(PhysicsTest, ABodyFallsAsleepAndAMovingColliderWakesIt) {
+  Open(Ball("0 2 0") + kFloor +
+       "<Object name='Pusher' position='-2 0.5 0'><BoxCollider/></Object>");
+  Frames(120);
+  EXPECT_TRUE(body().isAsleep());
+  EXPECT_NEAR(position().y, 0.5, 0.02);
+
+  for (int frame = 0; frame < 20; ++frame) {
+    Find("Pusher")->Translate({0.1f, 0, 0});
+    Frames(1);
+  }
+  EXPECT_FALSE(body().isAsleep());
+  EXPECT_GT(position().x, 0.9);
+}
+
+TEST_F(PhysicsTest, AKinematicBodyStaysWhereItIsPutAndSetsOffTriggers) {
+  Open(Ball("0 5 0", "isKinematic='true'") +
+       "<Object name='Zone'><BoxCollider isTrigger='true'/><Witness/></Object>");
+  Frames(4);
+  EXPECT_EQ(position(), Vec3(0, 5, 0));
+
+  Find("Ball")->SetPosition({});
+  Frames(4);
+  EXPECT_EQ(witness().stays, 10);
+  Find("Ball")->SetActive(false);
+  Frames(4);
+  EXPECT_THAT(witness("Zone").seen, ElementsAre("enter Ball"));
+}
+
+TEST_F(PhysicsTest, BodiesMeetOnlyTheirOwnKindAndLayer) {
+  Open(Ball("0 2 0") +
+       "<Object name='Disc' position='0 2 7'><CircleCollider2D/><RigidBody2D/><Witness/></Object>"
+       "<Object name='Ledge'><BoxCollider2D size='9 1'/></Object>"
+       "<Object name='Button' layer='Widgets'><BoxCollider/></Object>");
+  Frames(40);
+  EXPECT_THAT(witness().seen, IsEmpty());
+  EXPECT_THAT(witness("Disc").seen, ElementsAre("contact Ledge"));
+  EXPECT_NEAR(glm::distance(Find("Disc")->position(), Vec3(0, 1, 7)), 0, 0.02);
+}
+
+TEST_F(PhysicsTest, ABallDropsThroughARingAndItsClothSwingsAndSettles) {
+  Open(Ball("0.1 2 0") +
+       "<Object name='Ring'><RingCollider radius='0.8'/><Cloth topRadius='0.8'/></Object>");
+  Cloth& cloth = *Find<Cloth>();
+  cloth.spheres[0] = Find<SphereCollider>();
+  Frames(11);
+  const Vec3 before = cloth.ownMesh().vertices.back().position;
+  Frames(5);
+  EXPECT_GT(glm::distance(cloth.ownMesh().vertices.back().position, before), 0.1);
+  EXPECT_THAT(witness().seen, IsEmpty());
+
+  Frames(200);
+  const auto revision = cloth.ownMesh().revision;
+  Find("Ball")->SetPosition({0.8f, 4, 0});
+  body().Stop();
+  Frames(20);
+  EXPECT_EQ(cloth.ownMesh().revision, revision);
+  EXPECT_THAT(witness().seen, ElementsAre("contact Ring"));
+}
+
+TEST(PhysicsRunsTest, APileFallsTheSameWayInEveryEngine) {
+  const auto run = [] {
+    Engine engine({});
+    Scenes::Define(DataNode::Parse(R"(<Scene name="Pile">
+        <Object name="Floor"><BoxCollider size="99 1 99"/></Object>
+        <Repeat var="n" from="1" to="12">
+          <Object name="Box" position="${n % 3 / 4} ${n * 1.5} ${n % 2 / 3}">
+            <BoxCollider/><RigidBody/>
+          </Object>
+        </Repeat></Scene>)",
+                                   "test.xml"));
+    Scenes::Load("Pile");
+    for (int frame = 0; frame < 200; ++frame) engine.Frame(1.0 / 60);
+    std::vector<Vec3> places;
+    for (const RigidBody* body : FindAll<RigidBody>()) places.push_back(body->object().position());
+    return places;
+  };
+  const std::vector<Vec3> first = run();
+  ASSERT_EQ(first.size(), 12u);
+  EXPECT_EQ(first, run());
+}
+
+}  // namespace
+}  // namespace game::test
