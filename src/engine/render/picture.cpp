@@ -15,6 +15,16 @@ namespace {
 
 int RevisionOf(const Texture* texture) { return texture ? texture->revision : 0; }
 
+void Stamp(Picture::PlacedQuad& placed) {
+  placed.textureRevision = RevisionOf(placed.quad.texture);
+}
+
+void Stamp(Picture::PlacedMesh& placed) {
+  placed.meshRevision = placed.mesh->revision;
+  placed.textureRevision =
+      RevisionOf(placed.material.texture) + RevisionOf(placed.material.secondTexture);
+}
+
 Rect ViewportOf(const Camera& camera) {
   const Rect screen = Screen::placeInWindow();
   const Rect rect = camera.pixelRect();
@@ -53,14 +63,12 @@ class Recorder final : public Brush {
 
   void Add(const Quad& quad) override {
     if (quad.color.a <= 0 && quad.rightColor.value_or(kClear).a <= 0) return;
-    layer_.items.emplace_back(Picture::PlacedQuad{quad, RevisionOf(quad.texture)});
+    layer_.items.emplace_back(Picture::PlacedQuad{quad});
   }
 
   void Add(const Mesh& mesh, const Mat4& toWorld, const Material& material) override {
     if (mesh.indices.empty() || material.color.a <= 0) return;
-    layer_.items.emplace_back(
-        Picture::PlacedMesh{&mesh, toWorld, material, mesh.revision,
-                            RevisionOf(material.texture) + RevisionOf(material.secondTexture)});
+    layer_.items.emplace_back(Picture::PlacedMesh{&mesh, toWorld, material});
   }
 
  private:
@@ -112,6 +120,11 @@ void Picture::Record() {
     for (const Seen& seen : InDrawingOrder(renderers, *cameras[i])) {
       Guarded(seen.renderer, [&] { seen.renderer->Draw(recorder); });
     }
+  }
+
+  // Only now, because a text may add glyphs to a texture that an earlier one has used.
+  for (Layer& layer : layers) {
+    for (auto& item : layer.items) std::visit([](auto& placed) { Stamp(placed); }, item);
   }
 }
 

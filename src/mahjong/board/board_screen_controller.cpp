@@ -61,15 +61,15 @@ void ApplyStoredVolumes() {
   Find<ui::SliderBar>("MusicVolume")->SetValue(RoundToInt(music * 100));
 }
 
-/// The part of the world that the screen's safe area shows.
-Rect Stage(const Camera& camera) {
+/// The part of the world that the screen's safe area shows, less a margin at either side.
+Rect Stage(const Camera& camera, float margin) {
   const float distance = camera.orthographic ? 0
                                              : glm::distance(camera.object().position(),
                                                              Find("BackgroundPlane")->position());
   const Rect safe = Screen::safeArea();
   const Vec3 low = camera.ScreenToWorld({safe.x, safe.y}, distance);
   const Vec3 high = camera.ScreenToWorld({safe.right(), safe.top()}, distance);
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  return {low.x + margin, low.y, high.x - low.x - 2 * margin, high.y - low.y};
 }
 
 }  // namespace
@@ -245,7 +245,8 @@ void BoardScreenController::FitTilesIntoStage() {
   ui::FitToDesignAspect(&BoardCamera());
   // The button is gone once the board is won.
   const auto options = isMenuVisible ? Find<BoxCollider>("OptionsButton") : nullptr;
-  const BoardFit fit = FitBoard(pile_.size(), Stage(BoardCamera()), options ? options->size.y : 0);
+  const BoardFit fit =
+      FitBoard(pile_.size(), Stage(BoardCamera(), sideMargin), options ? options->size.y : 0);
   fittedScreenSize_ = Screen::size();
   topMouseTileClickPositionToCheck = fit.top;
 
@@ -482,6 +483,7 @@ void BoardScreenController::Describe(Schema<BoardScreenController>& schema) {
       .Field("mTilesContainer", &Board::mTilesContainer)
       .Field("tilesContainerEulerAngles", &Board::tilesContainerEulerAngles)
       .Field("isMenuVisible", &Board::isMenuVisible)
+      .Field("sideMargin", &Board::sideMargin)
       .Field("optionsDialogController", &Board::optionsDialogController)
       .Field("selection", &Board::selection)
       .Field("hintParticleSystems", &Board::hintParticleSystems)

@@ -33,6 +33,8 @@ class BoardScreenController : public ui::ScreenController, public TileBoard {
   Vec3 tilesContainerEulerAngles;
   /// Whether the top bar takes room above the board.
   bool isMenuVisible = true;
+  /// Units kept free at either side, for the thickness that sprite tiles show beyond their size.
+  float sideMargin = 0;
   /// Optional; the scene's unless set.
   Handle<ui::OptionsBoardController> optionsDialogController;
   TileSelection selection;

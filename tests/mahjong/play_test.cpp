@@ -1,0 +1,283 @@
+#include "core/level_manager.h"
+#include "core/scene_hand_over.h"
+#include "engine/audio/mixer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/system/preferences.h"
+#include "mahjong/board_test.h"
+
+namespace game::mahjong {
+namespace {
+
+using core::LevelManager;
+using testing::Contains;
+using testing::Field;
+
+class Play : public BoardTest {
+ protected:
+  /// Makes moves at random, dealing afresh until that leads to a board without a move.
+  void GetStuck() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      Deal(PyramidText());
+      while (board().isThereAnyMoreMove()) {
+        const TilesPair move = board().pile().table.Moves().back();
+        player.Play(
+            {board().pile().table.place(move.tile1), board().pile().table.place(move.tile2)});
+      }
+      if (TilesLeft() > 20) return;
+    }
+    FAIL() << "no game got stuck";
+  }
+
+  std::vector<std::string> Faces() const {
+    std::vector<std::string> faces;
+    for (const auto& each : player.Tiles()) faces.push_back(each.face);
+    return faces;
+  }
+
+  static bool IsHeard(const std::string& clip) {
+    return testing::Value(Mixer::Sounding(), Contains(Field(&AudibleSound::clip, clip)));
+  }
+};
+
+class PlayInStyle : public Play, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, PlayInStyle, testing::Values("ivory", "porcelain"));
+
+TEST_P(PlayInStyle, TapsClearTheBoardAndTheWinIsStored) {
+  UseStyle(GetParam());
+  Deal(PyramidText());
+  EXPECT_EQ(TextOf("TileStat"), "144");
+  Wait(60);
+  PlaySolution();
+  Until([] { return dialog() == "EndLevelDialog"; });
+  EXPECT_TRUE(IsHeard("board/win_jingle"));
+  Wait(3);
+  EXPECT_FALSE(Find("Timer"));
+
+  DefineScene("LevelSelectScene");
+  Press("NextBoardButton");
+  UntilScene("LevelSelectScene");
+  Restart();
+  EXPECT_NEAR(LevelManager::GetBestTimeMiliseconds(1), 72'000, 2'000);
+  EXPECT_EQ(LevelManager::GetNumberOfWins(1), 1);
+  EXPECT_TRUE(LevelManager::IsBeaten(1));
+  EXPECT_EQ(LevelManager::GetLastNewlyUnlockedLevelNumber(), 2);
+}
+
+TEST_P(PlayInStyle, AMatchIsCountedWhenItsAnimationEnds) {
+  UseStyle(GetParam());
+  Deal(kRow);
+  player.Play(player.Solution()[0]);
+  EXPECT_EQ(TilesLeft(), 2u);
+  Wait(tile(0).is3D ? 2.2 : 1.25);
+  EXPECT_EQ(TextOf("TileStat"), "4");
+  Wait(0.12);
+  EXPECT_EQ(TextOf("TileStat"), "2");
+  EXPECT_FALSE(tile(0).isVisible());
+}
+
+TEST_P(PlayInStyle, AFaceFitsItsTileAfterAShuffleWhileZoomed) {
+  UseStyle(GetParam());
+  Deal(kRow);
+  const Vec3 fitted = tile(0).object().Child("Image")->localScale();
+  EXPECT_NEAR(fitted.x, 1, 0.01);
+  Pinch({640, 400}, 100, 400, 0.5);
+  Click("ShuffleButton");
+  player.UntilDealt();
+  EXPECT_EQ(tile(0).object().Child("Image")->localScale(), fitted);
+}
+
+TEST_F(Play, OnlyTwoFreeTilesWithEqualFacesMatch) {
+  Deal(kRow);
+  const auto tap = [&](TileId id) { player.Tap({0, 0, 2 * id}); };
+  const auto shows = [](TileId id, const char* child) {
+    return tile(id).object().Child(child)->isActive();
+  };
+
+  tap(1);
+  EXPECT_TRUE(shows(1, "CantBeSelectedOverlay"));
+  EXPECT_TRUE(IsHeard("board/blocked"));
+  tap(2);
+  EXPECT_EQ(TilesLeft(), 4u);
+  EXPECT_FALSE(tile(1).isTileSelected());
+
+  tap(0);
+  EXPECT_TRUE(shows(0, "SelectedOverlay"));
+  EXPECT_EQ(Find("TilesContainer/Highlighter")->position(), tile(0).object().position());
+  tap(0);
+  EXPECT_FALSE(shows(0, "SelectedOverlay"));
+  EXPECT_FALSE(Find("TilesContainer/Highlighter"));
+
+  tap(0);
+  tap(3);
+  EXPECT_EQ(TilesLeft(), 2u);
+}
+
+TEST_F(Play, ADragATapOnTheBarOrATapUnderADialogPicksNothing) {
+  Deal(kRow);
+  const Vec2 at = player.Tiles()[0].pixel;
+  Drag(at + Vec2(0, 100), at, 0.2);
+  Tap({at.x, 40});
+  PressKey(Key::Escape);
+  Tap({10, 790});
+  PressKey(Key::Escape);
+  Wait(0.5);
+  EXPECT_FALSE(board().selection.selected());
+
+  Drag(at + Vec2(0, 99), at, 0.2);
+  EXPECT_TRUE(tile(0).isTileSelected());
+}
+
+TEST_F(Play, AHintMarksTheSelectedTilesPairAndCostsThirtySeconds) {
+  Deal(PyramidText());
+  const Table& table = board().pile().table;
+  const TileId chosen = table.Moves().back().tile2;
+  player.Tap(table.place(chosen));
+  Click("HintButton", 1);
+  Click("HintButton", 2.6);
+  EXPECT_LT(glm::distance(Find("HintMark2")->position(), tile(chosen).object().position()), 0.01f);
+  Wait(0.5);
+  EXPECT_FALSE(Find("HintMark1"));
+  EXPECT_EQ(TextOf("Timer"), "01:04");
+}
+
+TEST_F(Play, BlockedTilesAreDarkenedOnTheFirstFourBoardsOrOnRequest) {
+  const auto isDark = [](TileId id) {
+    return tile(id).object().Child<Renderer>("Tile")->material().color == tile(id).initialDarkColor;
+  };
+  for (const int level : {4, 5}) {
+    LevelManager::levelNo = level;
+    Deal(kRow);
+    Wait(0.2);
+    EXPECT_EQ(isDark(1), level == 4);
+  }
+  Click("ShowMovableButton");
+  EXPECT_TRUE(isDark(1));
+  EXPECT_FALSE(isDark(0));
+  player.Play(player.Solution()[0]);
+  Wait(0.5);
+  EXPECT_FALSE(isDark(1));
+}
+
+TEST_F(Play, AShuffleRescuesAStuckBoard) {
+  GetStuck();
+  Until([] { return dialog() == "NoMoreMovesPopupDialog"; });
+  Wait(3);
+  const std::vector<std::string> before = Faces();
+  PressKey(Key::Down);
+  PressKey(Key::Up);
+  PressKey(Key::Return);
+  Wait(0.3);
+  ASSERT_TRUE(board().isStillGenerating());
+  player.UntilDealt();
+  EXPECT_THAT(Faces(), testing::UnorderedElementsAreArray(before));
+  PlaySolution();
+  Until([] { return dialog() == "EndLevelDialog"; });
+}
+
+TEST_F(Play, ThereAreThreeShufflesOfTwoMinutesAndOneClock) {
+  Deal(kRow);
+  for (int left = 2; left >= 0; --left) {
+    Click("ShuffleButton");
+    player.UntilDealt();
+    for (const int pip : {1, 2, 3}) {
+      EXPECT_EQ(Find<Renderer>(fmt::format("ShuffleButton/Indicator{}/Used", pip))->enabled(),
+                pip > left);
+    }
+  }
+  // Each reshuffle took less than a second, so a tick from before it was still pending.
+  int ticks = 0;
+  for (int frame = 0; frame < 25 * 4; ++frame) {
+    Find<Text>("Timer/Text")->text.clear();
+    Frames(1);
+    ticks += !TextOf("Timer").empty();
+  }
+  EXPECT_EQ(ticks, 4);
+  Click("ShuffleButton", 1.1);
+  EXPECT_EQ(TextOf("MessagePopupDialog/Text"), "Sorry.\nThere is no more\nshuffle available.");
+  EXPECT_EQ(TextOf("Timer"), "06:06");
+}
+
+TEST_F(Play, AMatchThatEndsDuringAReshuffleLeavesItAlone) {
+  Deal(PyramidText());
+  player.Play(player.Solution()[0]);
+  Click("ShuffleButton", 0.2);
+  while (board().isStillGenerating()) {
+    ASSERT_EQ(dialog(), "");
+    ASSERT_EQ(TextOf("TileStat"), "144");
+    Frames(1);
+  }
+  EXPECT_EQ(TextOf("TileStat"), "142");
+}
+
+TEST_F(Play, AReshuffleThatCannotSucceedBringsTheBoardBack) {
+  // A tower of four and four loose tiles. With the loose ones gone, no two are free together.
+  const std::vector<std::string> layers{"1.1..1..1..1.", "1............", "1............",
+                                        "1............"};
+  Deal(LayoutText(13, 1, layers));
+  for (const TileId loose : {1, 2, 3, 4}) tile(loose).setMatched(true);
+  Wait(2);
+  const std::vector<std::string> before = Faces();
+  Click("ShuffleOnNoMoreMovesButton");
+  player.UntilDealt();
+  EXPECT_EQ(Faces(), before);
+  EXPECT_TRUE(tile(7).isVisible());
+  EXPECT_EQ(dialog(), "NoMoreMovesPopupDialog");
+}
+
+TEST_F(Play, ABoardThatCannotBePlayedSaysSoAndLeadsBack) {
+  const std::pair<std::string, const char*> kCases[] = {
+      {"<board>", "not XML"},
+      {LayoutText(2, 1, {"1.", "1."}), "dead end"},
+  };
+  DefineScene("LevelSelectScene");
+  for (const auto& [layout, fault] : kCases) {
+    ExpectError(fault);
+    player.Open(layout);
+    Until([] { return dialog() == "MessagePopupDialog"; });
+    Wait(1);
+    Press("MessagePopupDialog/OkButton");
+    UntilScene("LevelSelectScene");
+  }
+  EXPECT_EQ(LevelManager::GetNumberOfWins(1), 0);
+}
+
+TEST_F(Play, TheBackKeyDependsOnHowFarTheBoardIs) {
+  DefineScene("LevelSelectScene");
+  DefineScene("TitleScene");
+  player.Open(kRow);
+  PressKey(Key::Escape);
+  UntilScene("LevelSelectScene");
+
+  Deal(kRow);
+  for (const bool shown : {true, false}) {
+    PressKey(Key::Pad1);
+    EXPECT_EQ(board().optionsDialogController->IsVisible(), shown);
+  }
+  Wait(1);
+  PlaySolution();
+  Wait(2);
+  PressKey(Key::Escape);
+  UntilScene("TitleScene");
+}
+
+TEST_F(Play, ABoardStartsCleanWhateverTheLastSceneLeft) {
+  Time::SetScale(0);
+  BoardScreenController::isHelpDialogVisible = true;
+  Deal(kRow);
+  player.Play(player.Solution()[0]);
+  EXPECT_EQ(TilesLeft(), 2u);
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Play, TheLoadingScreenOpensTheFirstSceneInPlaceOfAnUnknownOne) {
+  DefineScene("TitleScene");
+  ExpectError("Nowhere");
+  Time::SetScale(0);
+  core::HandOverTo("Nowhere");
+  UntilScene("TitleScene");
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace game::mahjong

@@ -1,0 +1,107 @@
+#include <set>
+
+#include "engine/render/camera.h"
+#include "engine/system/screen.h"
+#include "mahjong/board/board_fit.h"
+#include "mahjong/board_test.h"
+
+namespace game::mahjong {
+namespace {
+
+class View : public BoardTest {
+ protected:
+  static float Zoom() { return Find("ParentObject")->localScale().x; }
+  static Vec2 Pan() { return Find("TilesContainer")->position(); }
+
+  /// Every tile lies on the screen, under the bar.
+  void ExpectFitted() {
+    const float barBottom = Screen::size().y * 6.9f / 80;
+    for (const TileController* each : board().pile().Remaining()) {
+      const Vec2 half =
+          Vec2(2.9f, 3.9f) * Find("TilesContainer")->localScale().x * Screen::size().y / 80.0f;
+      const Vec2 at = Where(each->object());
+      ASSERT_TRUE(at.x - half.x > -1 && at.x + half.x < Screen::width() + 1) << at.x;
+      ASSERT_TRUE(at.y - half.y > barBottom && at.y + half.y < Screen::height()) << at.y;
+    }
+  }
+};
+
+TEST(BoardFit, IsTheLargestScaleInThousandthsAndNeverZero) {
+  const Rect stage{-50, -40, 100, 80};
+  EXPECT_FLOAT_EQ(FitBoard({10, 10}, stage, 8).scale, 3);
+  EXPECT_FLOAT_EQ(FitBoard({90, 10}, stage, 8).scale, 1.111f);
+  EXPECT_FLOAT_EQ(FitBoard({10, 64}, stage, 8).scale, 1.093f);
+  EXPECT_FLOAT_EQ(FitBoard({10, 64}, stage, 100).scale, 0.001f);
+  EXPECT_EQ(FitBoard({10, 64}, stage, 8).center, Vec2(0, -2.56f));
+}
+
+TEST_F(View, TheBoardFitsInEitherStyleAfterAResizeEvenDuringTheDeal) {
+  for (const char* style : {"ivory", "porcelain"}) {
+    Resize(2100, 900);
+    UseStyle(style);
+    player.Open(PyramidText());
+    Wait(1);
+    Resize(800, 600);
+    player.UntilDealt();
+    ExpectFitted();
+    Resize(1920, 1080);
+    ExpectFitted();
+  }
+}
+
+TEST_F(View, AMouseAloneZoomsPansAndReturns) {
+  Deal(PyramidText());
+  const Vec2 rest = Pan();
+  Drag({600, 400}, {900, 400}, 0.3);
+  EXPECT_EQ(Pan(), rest);
+
+  Click("ZoomInButton", 1);
+  EXPECT_EQ(Zoom(), 2);
+  Click("ZoomPopupDialog/OkButton");
+  Drag({300, 400}, {500, 400}, 0.3);
+  EXPECT_NEAR(Pan().x, 20, 0.01);
+  Drag({100, 400}, {1200, 400}, 0.3);
+  EXPECT_NEAR(Pan().x, 64, 0.01);
+
+  Wait(1);
+  Tap({600, 400});
+  Tap({600, 400});
+  Wait(0.6);
+  EXPECT_EQ(Zoom(), 1);
+  EXPECT_LT(glm::distance(Pan(), rest), 0.001f);
+  EXPECT_TRUE(Find("ZoomInButton"));
+}
+
+TEST_F(View, APinchZoomsAboutTheFingersWithinItsLimits) {
+  Deal(PyramidText());
+  Wait(1);
+  const Vec2 under = player.Tiles()[30].pixel;
+  Pinch(under, 50, 300, 20 / 25.0);
+  EXPECT_NEAR(Zoom(), 2.4, 0.001);
+  EXPECT_LT(glm::distance(player.Tiles()[30].pixel, under), 1);
+  EXPECT_TRUE(Find("ZoomOutButton"));
+
+  Pinch(under, 50, 300, 4);
+  EXPECT_EQ(Zoom(), 6);
+  Pinch(under, 300, 50, 4);
+  EXPECT_EQ(Zoom(), 1);
+  EXPECT_TRUE(Find("ZoomInButton"));
+}
+
+TEST_F(View, EveryFaceOfEverySetHasAPictureOfItsOwn) {
+  LoadXml(kCamera + "<Object name='Face' scale='0.5'><SpriteRenderer/></Object>");
+  Resize(160, 120);
+  Find<Camera>()->background = kWhite;
+  std::set<std::vector<std::uint8_t>> pictures{Capture().pixels};
+  for (const std::string set : {"traditional", "large_print", "pictorial"}) {
+    const auto& sprites = Prefab("tile_sets/" + set).Get<TileSpritesSet>()->sprites;
+    EXPECT_EQ(sprites.size(), 42u);
+    for (const Sprite* sprite : sprites) {
+      Find<SpriteRenderer>()->sprite = sprite;
+      EXPECT_TRUE(pictures.insert(Capture().pixels).second) << sprite->name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::mahjong
