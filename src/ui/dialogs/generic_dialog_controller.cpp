@@ -144,6 +144,11 @@ void GenericDialogController::SetDialogVisibleFlags(bool shouldShow) {
   currentlyVisibleDialog = shouldShow ? this : nullptr;
 }
 
+void GenericDialogController::ClearDialogFlags() {
+  isDialogVisible = false;
+  currentlyVisibleDialog = nullptr;
+}
+
 void GenericDialogController::SetText(std::string_view text) {
   if (textField) textField->text = text;
 }

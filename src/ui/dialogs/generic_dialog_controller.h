@@ -59,6 +59,8 @@ class GenericDialogController : public SectionController {
   static void DismissCurrentlyVisibleDialog();
 
   void SetDialogVisibleFlags(bool shouldShow);
+  /// No dialog counts as open any more.
+  static void ClearDialogFlags();
   /// Shows it on the child "Text".
   void SetText(std::string_view text);
   void AdjustPositionForBannerAd() {}

@@ -33,6 +33,13 @@ int AxisEdge(std::string_view axis, float& previous) {
   return isStillHeld ? 0 : (value > 0) - (value < 0);
 }
 
+/// Whether the button names others to its sides, to which the left and right keys then lead.
+bool StandsInRow(const GenericButton* button) {
+  const auto isOther = [button](const GenericButton* listed) { return listed != button; };
+  return button && (std::ranges::any_of(button->tabbingLeft, isOther) ||
+                    std::ranges::any_of(button->tabbingRight, isOther));
+}
+
 }  // namespace
 
 void SwipingPlane::OnCreated() {
@@ -178,7 +185,7 @@ void SwipingPlane::HandleNonTouchInput() {
   const int vertical = AxisEdge("Vertical", previousYAxisValue);
   if (GenericDialogController::isDialogVisible || Canvas::IsModalUp()) return;
   const ButtonController* group = ButtonController::InCharge();
-  if (group && FollowFocus(*group)) return;
+  if (group && (FollowFocus(*group) || StandsInRow(group->activeButton))) return;
 
   const bool left = horizontal < 0 || Input::Pressed(Key::Left);
   if (left || horizontal > 0 || Input::Pressed(Key::Right)) {

@@ -38,6 +38,10 @@ void OptionsBoardController::OnBegin() {
 void OptionsBoardController::Show() {
   if (!isVisible) ActivateButtonController();
   SectionController::Show();
+  ShowStoredVolumes();
+}
+
+void OptionsBoardController::ShowStoredVolumes() {
   const float soundVolume = Preferences::GetFloat("soundVolume", kDefaultSoundVolume);
   if (auto sounds = core::SoundFxManager::GetInstance()) sounds->SetGlobalVolume(soundVolume);
   ShowVolume(object().Child<SliderBar>("SoundVolume"), soundVolume);

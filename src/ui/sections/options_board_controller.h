@@ -14,9 +14,10 @@ class OptionsBoardController : public SectionController {
 
   void OnBegin() override;
   void HandleButtonClick(GenericButton& button) override;
-  /// Also sets the sliders from the stored volumes.
   void Show() override;
   void Deactivate() override {}
+  /// Sets the sliders, and the effects' volume, from what is stored. Every showing does.
+  void ShowStoredVolumes();
 
   static void Describe(Schema<OptionsBoardController>& schema);
 };

@@ -14,8 +14,12 @@ void FitToDesignAspect(Camera* camera) { core::Util::FitAspectRatio(14, 10, came
 void ScreenController::OnCreated() {
   const Handle<Camera> camera = Camera::Main();
   FitToDesignAspect(camera);
-  bottomPosition = camera->ScreenToWorld({0, Screen::safeArea().y});
-  topPosition = camera->ScreenToWorld({0, Screen::safeArea().top()});
+  MeasureEdges(*camera);
+}
+
+void ScreenController::MeasureEdges(const Camera& camera) {
+  bottomPosition = camera.ScreenToWorld({0, Screen::safeArea().y});
+  topPosition = camera.ScreenToWorld({0, Screen::safeArea().top()});
 }
 
 void ScreenController::OnBegin() {

@@ -82,6 +82,8 @@ class ScreenController : public SectionController {
  protected:
   /// Makes this the track, unless it is already, without turning the music on or off.
   static void PlayMusic(const AudioClip* clip);
+  /// Sets `bottomPosition` and `topPosition` as that camera sees them.
+  void MeasureEdges(const Camera& camera);
 
   float mOriginalTimeScale = 1;
 
