@@ -5,6 +5,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/snapshot.h"
 #include "engine/render/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -50,6 +51,7 @@ void Harness::Restart() {
   Quit();
   game_ = std::make_unique<Game>(gameOptions);
   Application::SetLinkOpener([this](const std::string& url) { openedLinks_.push_back(url); });
+  Snapshot::SetDevice({[this] { return Capture(); }, platform::SavePng});
 }
 
 void Harness::Open(std::string_view scene) { game_->Open(scene); }

@@ -5,9 +5,11 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/base/log.h"
+#include "engine/render/snapshot.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "platform/desktop.h"
+#include "platform/image_file.h"
 #include "platform/openal_device.h"
 #include "platform/window.h"
 
@@ -26,6 +28,7 @@ void Play(const GameOptions& options, const std::string& scene, bool fullscreen)
   platform::Window window({.title = game.info().title,
                            .fullscreen = fullscreen,
                            .onFocus = [&game](bool hasFocus) { game.SetFocus(hasFocus); }});
+  Snapshot::SetDevice({[&window] { return window.Capture(); }, platform::SavePng});
   game.SetAudioDevice(platform::OpenSoundCard());
   game.Open(scene);
   while (!Application::isQuitting()) {

@@ -31,6 +31,8 @@ class Window {
   double AwaitFrame();
   /// Shows the scene, unless the window shows that picture already.
   void Present();
+  /// Draws the scene without showing it, and returns the picture.
+  Image Capture() { return surface_.painter().Capture(); }
 
   long framesPresented() { return surface_.painter().stats().framesDrawn; }
 
