@@ -11,7 +11,9 @@ namespace game::ui {
 
 void FitToDesignAspect(Camera* camera) { core::Util::FitAspectRatio(14, 10, camera); }
 
-void ScreenController::OnCreated() {
+void ScreenController::OnCreated() { MeasureSafeArea(); }
+
+void ScreenController::MeasureSafeArea() {
   const Handle<Camera> camera = Camera::Main();
   FitToDesignAspect(camera);
   MeasureEdges(*camera);

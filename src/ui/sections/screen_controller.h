@@ -80,6 +80,8 @@ class ScreenController : public SectionController {
   static void Describe(Schema<ScreenController>& schema);
 
  protected:
+  /// Fits the camera, and brings `bottomPosition` and `topPosition` up to date.
+  void MeasureSafeArea();
   /// Makes this the track, unless it is already, without turning the music on or off.
   static void PlayMusic(const AudioClip* clip);
   /// Sets `bottomPosition` and `topPosition` as that camera sees them.

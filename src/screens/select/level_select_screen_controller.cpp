@@ -1,0 +1,119 @@
+#include "screens/select/level_select_screen_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/level_manager.h"
+#include "core/util.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "screens/select/mahjong_level_button.h"
+#include "ui/buttons/key_presses.h"
+#include "ui/dialogs/generic_dialog_controller.h"
+
+namespace game::screens {
+namespace {
+
+constexpr float kOpeningTurnSeconds = 0.1f;
+/// Of so many visits, so many go without a banner.
+constexpr int kBannerDraws = 99;
+constexpr int kDrawsWithoutBanner = 29;
+
+float HalfHeightOf(const Object& object) { return object.Get<BoxCollider>()->bounds().extents().y; }
+
+void SetY(Object& object, float y) {
+  object.SetPosition({object.position().x, y, object.position().z});
+}
+
+}  // namespace
+
+void LevelSelectScreenController::OnBegin() {
+  ScreenController::OnBegin();
+  ui::GenericDialogController::isDialogVisible = false;
+  ui::GenericDialogController::currentlyVisibleDialog = nullptr;
+  ui::LevelButton::cantPlayLevelDialog = cantPlayLevelDialog;
+  plane_ = Find<ui::SwipingPlane>("ScrollingPlane");
+  buttonController = object().Get<ui::ButtonController>();
+
+  AdjustPositions();
+  if (core::Util::isTV()) SetActiveIfPresent(Find("TV"), false);
+  OpenOnLastBoard();
+
+  HideBannerAd();
+  if (Random().Int(1, kBannerDraws + 1) > kDrawsWithoutBanner) ShowBannerAd(true);
+}
+
+void LevelSelectScreenController::OnFrame() {
+  ScreenController::OnFrame();
+  KeepFocusInView();
+  if (Input::MenuPressed() || ui::TakeBackPress()) Scenes::Load("TitleScene");
+}
+
+void LevelSelectScreenController::HandleButtonClick(ui::GenericButton& button) {
+  if (button.name() == "BackButton") Scenes::Load("TitleScene");
+}
+
+void LevelSelectScreenController::AdjustPositions() {
+  ScreenController::AdjustPositions();
+  MeasureSafeArea();
+  Object& bottomBar = *Find("ScrollingPlaneBottomBar");
+  Object& topBar = *Find("ScrollingPlaneTopBar");
+  const float topBarHalfHeight = HalfHeightOf(topBar);
+  const float planeHalfHeight = HalfHeightOf(plane_->object());
+  SetY(bottomBar, bottomPosition.y + HalfHeightOf(bottomBar));
+  SetY(topBar, topPosition.y - topBarHalfHeight);
+  SetY(plane_->object(), topPosition.y - (2 * topBarHalfHeight + planeHalfHeight));
+  Log("topBarHalfHeight={} scrollingPanelHalfHeight={}", topBarHalfHeight, planeHalfHeight);
+}
+
+void LevelSelectScreenController::OpenOnLastBoard() {
+  const int newlyUnlocked = core::LevelManager::GetLastNewlyUnlockedLevelNumber();
+  const int lastPlayed = core::LevelManager::GetLastPlayedLevelNumber();
+  const std::vector<MahjongLevelButton*> boards = FindAll<MahjongLevelButton>();
+  for (MahjongLevelButton* board : boards) {
+    Log("levelNumber={}", board->name());
+    if (newlyUnlocked == -1 && board->levelNo == 1) {
+      TurnTo(*board, ui::SwipingPlane::kUsualDuration);
+      break;
+    }
+    if (board->levelNo == newlyUnlocked) {
+      if (newlyUnlocked == lastPlayed) board->PlayUnlockSequence();
+      TurnTo(*board, kOpeningTurnSeconds);
+      break;
+    }
+  }
+  const auto last = std::ranges::find(boards, lastPlayed, &MahjongLevelButton::levelNo);
+  if (last != boards.end()) TurnTo(**last, kOpeningTurnSeconds);
+}
+
+void LevelSelectScreenController::TurnTo(ui::GenericButton& board, float seconds) {
+  plane_->FocusToPageNumber(plane_->GetPageNumberForObject(board.object()), seconds);
+  MoveFocusTo(board);
+}
+
+// The plane follows the keys by itself. This is for a page that was turned in any other way.
+void LevelSelectScreenController::KeepFocusInView() {
+  const int index = plane_->currentPageIndex;
+  if (std::exchange(shownPageIndex_, index) == index || !buttonController) return;
+  const ui::GenericButton* focused = buttonController->activeButton;
+  if (focused && plane_->GetPageNumberForObject(focused->object()) == index + 1) return;
+  const Object& page = plane_->pageContainerArrayList.at(index)->object();
+  MoveFocusTo(*page.GetInChildren<MahjongLevelButton>());
+}
+
+void LevelSelectScreenController::MoveFocusTo(ui::GenericButton& board) {
+  if (!buttonController) return;
+  buttonController->SetActiveButton(&board);
+  // While the pointer is in use, this is where the keys will start.
+  buttonController->activeButton = &board;
+}
+
+void LevelSelectScreenController::Describe(Schema<LevelSelectScreenController>& schema) {
+  schema.Base<ScreenController>().Field("cantPlayLevelDialog",
+                                        &LevelSelectScreenController::cantPlayLevelDialog);
+}
+
+}  // namespace game::screens
