@@ -23,10 +23,6 @@ constexpr float kAbreastUnits = 2;
 /// How much worse than a unit ahead a unit to the side makes a neighbour.
 constexpr float kSidewaysWeight = 1.5f;
 
-bool LiesIn(const Object& object, const Object& ancestor) {
-  return &object == &ancestor || (object.parent() && LiesIn(*object.parent(), ancestor));
-}
-
 bool LiesInHiddenSection(const Object& object) {
   for (const Object* at = &object; at; at = at->parent()) {
     const SectionController* section = at->Get<SectionController>();
@@ -36,6 +32,10 @@ bool LiesInHiddenSection(const Object& object) {
 }
 
 }  // namespace
+
+bool LiesIn(const Object& object, const Object& ancestor) {
+  return &object == &ancestor || (object.parent() && LiesIn(*object.parent(), ancestor));
+}
 
 struct ButtonController::Direction {
   Vec2 way;

@@ -10,6 +10,9 @@
 
 namespace game::ui {
 
+/// Whether the object is the ancestor, or anywhere below it.
+bool LiesIn(const Object& object, const Object& ancestor);
+
 class ButtonController : public Component {
  public:
   /// The buttons among the object's direct children, and those that were added.

@@ -4,14 +4,19 @@
 #include <cmath>
 #include <utility>
 
+#include "core/util.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
+#include "ui/buttons/button_controller.h"
 
 namespace game::ui {
 namespace {
 
 constexpr float kRestoreSeconds = 0.5f;
+constexpr float kFollowSeconds = 0.2f;
+/// An item is in view when its middle is this far from the view's top and bottom.
+constexpr float kViewMarginUnits = 18;
 /// What a frame leaves of the glide's speed, and what it takes back of an overshoot.
 constexpr float kGlideFraction = 0.89f;
 constexpr float kSpringFraction = 1.0f / 20;
@@ -22,12 +27,31 @@ constexpr float kRestingUnitsPerFrame = 0.00001f;
 void ScrollingPlane::AdjustPositions() {
   v3TopPos = object().position();
   PassThroughPlane::OnBegin();
-  if (const float saved = Preferences::GetFloat(kSavedPositionKey); saved != 0) {
-    MoveTo(object(), WithY(v3TopPos, saved), {.time = kRestoreSeconds, .ease = Ease::OutBack});
-  }
+  const float saved = returnsToSavedPosition ? Preferences::GetFloat(kSavedPositionKey) : 0;
+  float y = saved != 0 ? saved : v3TopPos.y;
+  if (startsOn) y = NearestYShowing(*startsOn, y);
+  followed_ = startsOn;
+  if (y == v3TopPos.y) return;
+  MoveTo(object(), WithY(v3TopPos, y), {.time = kRestoreSeconds, .ease = Ease::OutBack});
+}
+
+float ScrollingPlane::endY() const {
+  return bottomBar->position().y + object().Get<BoxCollider>()->size.y / 2;
+}
+
+float ScrollingPlane::NearestYShowing(const Object& item, float y) const {
+  if (!bottomBar) return y;
+  const float viewTop = v3TopPos.y + object().Get<BoxCollider>()->size.y / 2;
+  const float offset = item.position().y - object().position().y;
+  y = std::min(y, viewTop - kViewMarginUnits - offset);
+  y = std::max(y, bottomBar->position().y + kViewMarginUnits - offset);
+  return std::max(std::min(y, endY()), v3TopPos.y);
 }
 
 void ScrollingPlane::OnPress() {
+  StopTweens(object());
+  core::Util::SetTouchDetected(true);
+  followed_ = nullptr;
   isPressed_ = true;
   bTranslating = false;
   v3StartPos = v3LastPos = GetHitPoint();
@@ -48,7 +72,21 @@ void ScrollingPlane::OnRelease() {
 }
 
 void ScrollingPlane::OnFrame() {
-  if (!bTranslating) return;
+  if (!isPressed_ && !core::Util::IsTouchDetected()) FollowFocus();
+  if (bTranslating) Glide();
+}
+
+void ScrollingPlane::FollowFocus() {
+  const ButtonController* group = ButtonController::InCharge();
+  if (!group || !group->activeButton) return;
+  Object& focused = group->activeButton->object();
+  if (std::exchange(followed_, &focused) == &focused || !LiesIn(focused, object())) return;
+  bTranslating = false;
+  MoveTo(object(), Axes{.y = NearestYShowing(focused, object().position().y)},
+         {.time = kFollowSeconds, .ease = Ease::OutQuad});
+}
+
+void ScrollingPlane::Glide() {
   Log("ScrollingPlane mousePosDiff={}", mousePosDiff);
   object().Translate(kUp * mousePosDiff);
   mousePosDiff *= kGlideFraction;
@@ -58,16 +96,17 @@ void ScrollingPlane::OnFrame() {
   if (y < v3TopPos.y) {
     mousePosDiff = (v3TopPos.y - y) * kSpringFraction;
   } else if (bottomBar) {
-    const float endY = bottomBar->position().y + object().Get<BoxCollider>()->size.y / 2;
-    if (y <= endY) return;
+    if (y <= endY()) return;
     Log("hitting bottom");
     // A list that is too short to reach the bar ends where it begins.
-    mousePosDiff = (std::max(endY, v3TopPos.y) - y) * kSpringFraction;
+    mousePosDiff = (std::max(endY(), v3TopPos.y) - y) * kSpringFraction;
   }
 }
 
 void ScrollingPlane::Describe(Schema<ScrollingPlane>& schema) {
-  schema.Base<PassThroughPlane>().Field("bottomBar", &ScrollingPlane::bottomBar);
+  schema.Base<PassThroughPlane>()
+      .Field("bottomBar", &ScrollingPlane::bottomBar)
+      .Field("returnsToSavedPosition", &ScrollingPlane::returnsToSavedPosition);
 }
 
 }  // namespace game::ui

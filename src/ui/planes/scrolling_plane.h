@@ -1,6 +1,7 @@
 // ScrollingPlane: a list that is dragged up and down, glides on, and springs back from its ends.
 //
-// It starts with its top in view, and is as high as its box collider.
+// It starts with its top in view, and is as high as its box collider. While the player uses keys,
+// it scrolls to whichever of its buttons has the focus.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,10 @@ class ScrollingPlane : public PassThroughPlane {
 
   /// The list's bottom edge comes to rest no higher than this.
   Handle<Object> bottomBar;
+  /// The game has one saved position, so only one list may return to it.
+  bool returnsToSavedPosition = true;
+  /// Brought into view at the start, wherever the saved position is.
+  Handle<Object> startsOn;
   /// Where the list stands while its top is in view.
   Vec3 v3TopPos;
 
@@ -31,6 +36,13 @@ class ScrollingPlane : public PassThroughPlane {
   static void Describe(Schema<ScrollingPlane>& schema);
 
  private:
+  void FollowFocus();
+  void Glide();
+  /// The world y at which the list's bottom edge meets the bottom bar.
+  float endY() const;
+  /// The world y nearest to `y` at which the list shows an item.
+  float NearestYShowing(const Object& item, float y) const;
+
   Vec3 v3StartPos;
   Vec3 v3LastPos;
   double fStartTime = 0;
@@ -38,6 +50,7 @@ class ScrollingPlane : public PassThroughPlane {
   float mousePosDiff = 0;
   bool bTranslating = false;
   bool isPressed_ = false;
+  Handle<Object> followed_;
 };
 
 }  // namespace game::ui

@@ -184,7 +184,7 @@ void SwipingPlane::HandleNonTouchInput() {
   const int horizontal = AxisEdge("Horizontal", previousXAxisValue);
   const int vertical = AxisEdge("Vertical", previousYAxisValue);
   if (GenericDialogController::isDialogVisible || Canvas::IsModalUp()) return;
-  const ButtonController* group = ButtonController::InCharge();
+  ButtonController* group = ButtonController::InCharge();
   if (group && (FollowFocus(*group) || StandsInRow(group->activeButton))) return;
 
   const bool left = horizontal < 0 || Input::Pressed(Key::Left);
@@ -208,10 +208,18 @@ void SwipingPlane::HandleNonTouchInput() {
   if (selected && TakeSelectPress()) selected->HandleKeyDownFromNonTouch();
 }
 
-bool SwipingPlane::FollowFocus(const ButtonController& group) {
+bool SwipingPlane::FollowFocus(ButtonController& group) {
   const auto isOnPlane = [this](const GenericButton* button) {
     return button && button->mContainerPlane == this;
   };
+  const auto isOnThisPage = [&](const GenericButton* button) {
+    return isOnPlane(button) && GetPageNumberForObject(button->object()) == currentPageIndex + 1;
+  };
+  // The unseen focus goes along with the pointer's turns, so that the keys take up from there.
+  if (core::Util::IsTouchDetected() && !isOnThisPage(group.activeButton)) {
+    const auto first = std::ranges::find_if(group.listOfButtons, isOnThisPage);
+    if (first != group.listOfButtons.end()) group.activeButton = *first;
+  }
   GenericButton* focused = group.activeButton;
   const bool hasMoved = std::exchange(followed_, focused) != focused;
   if (hasMoved && isOnPlane(focused) && !core::Util::IsTouchDetected()) {

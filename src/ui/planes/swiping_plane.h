@@ -54,7 +54,7 @@ class SwipingPlane : public PassThroughPlane {
   void HidePageHighlights();
   void HandleNonTouchInput();
   /// False when the group has no buttons on the pages.
-  bool FollowFocus(const ButtonController& group);
+  bool FollowFocus(ButtonController& group);
   void SetPageNavActive(bool active);
 
   Handle<Object> currentTargetObject;
