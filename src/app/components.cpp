@@ -2,6 +2,7 @@
 
 #include "core/components.h"
 #include "effects/components.h"
+#include "games/menus/components.h"
 #include "mahjong/components.h"
 #include "screens/components.h"
 #include "ui/components.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents() {
   mahjong::RegisterComponents();
   screens::RegisterComponents();
   effects::RegisterComponents();
+  menus::RegisterComponents();
 }
 
 }  // namespace game::app

@@ -11,6 +11,7 @@
 #include "screens/select/miniature_capture.h"
 #include "screens/select/safe_area_zoom.h"
 #include "screens/select/tile_settings_board_controller.h"
+#include "screens/title/level_select_board_controller.h"
 #include "screens/title/title_boards.h"
 
 namespace game::screens {
@@ -19,7 +20,7 @@ void RegisterComponents() {
   engine::RegisterComponents<LoadingScreenController, LoadingLevelSelectorScreenController,
                              LoadingBoardController>();
   engine::RegisterComponents<TitleScreenController, TitleBoardController, HelpBoardController,
-                             InfoBoardController, ActionButton>();
+                             InfoBoardController, LevelSelectBoardController, ActionButton>();
   engine::RegisterComponents<GameScreenController, PauseBoardController, WinBoardController>();
   engine::RegisterComponents<LevelSelectScreenController, BoardPages, MahjongLevelButton,
                              MahjongLevelButtonController, MahjongCameraCapture, SafeAreaZoom>();

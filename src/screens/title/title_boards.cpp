@@ -27,8 +27,6 @@ constexpr Vec2 kTvInsetLeft{0.5f, -0.2f};
 constexpr Vec2 kTvInsetRight{-0.3f, -0.2f};
 constexpr Vec3 kOutOfSight{-90000, -90000, -90000};
 
-constexpr int kHelpShowingsPerAd = 7;
-
 }  // namespace
 
 bool IsQuestionOpen() { return ui::UIEvents::visibleDialogCount > 0 || Canvas::IsModalUp(); }
@@ -125,13 +123,6 @@ void TitleBoardController::HandleButtonClick(ui::GenericButton& button) {
 
 // The help board
 
-void HelpBoardController::OnCreated() {
-  if (!customCamera) customCamera = Find<Camera>("GUICamera");
-  screenController = Find<TitleScreenController>();
-  ScreenController::OnCreated();
-  MeasureEdges(*customCamera);
-}
-
 void HelpBoardController::OnBegin() {
   ScreenController::OnBegin();
   if (screenController) Hide();
@@ -142,30 +133,6 @@ void HelpBoardController::OnFrame() {
   core::PlayClickSound();
   Close();
 }
-
-void HelpBoardController::Show() {
-  if (++numberOfTimesShown == kHelpShowingsPerAd) {
-    numberOfTimesShown = 0;
-    ShowInterstitial(true);
-  }
-  isVisible = true;
-  object().SetActive(true);
-  ActivateButtonController();
-  AdjustPositions();
-}
-
-void HelpBoardController::Hide() {
-  isVisible = false;
-  object().SetActive(false);
-}
-
-void HelpBoardController::ShowWithoutTween() {
-  isVisible = true;
-  object().SetActive(true);
-  CenterBoard(object());
-}
-
-void HelpBoardController::AdjustPositions() { object().SetPosition(WithY(object().position(), 0)); }
 
 void HelpBoardController::HideAcknowledgementButton() {
   SetActiveIfPresent(object().Child("AcknowledgementsButton"), false);
@@ -185,10 +152,6 @@ void HelpBoardController::Close() {
   if (screenController) return screenController->GotoMainMenu();
   if (auto game = Find<GameScreenController>()) game->OnHelpScreenClosed();
   object().Destroy();
-}
-
-void HelpBoardController::Describe(Schema<HelpBoardController>& schema) {
-  schema.Base<ScreenController>().Field("customCamera", &HelpBoardController::customCamera);
 }
 
 // The information board

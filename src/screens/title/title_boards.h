@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/sliding_board.h"
+#include "screens/title/full_screen_board.h"
 #include "screens/title/title_screen_controller.h"
 
 namespace game::screens {
@@ -35,30 +36,16 @@ class TitleBoardController : public ui::SectionController {
 
 /// Pages of instructions, with the privacy and consent buttons. On the title it starts hidden; made
 /// over a game it starts shown, and closing removes it.
-class HelpBoardController : public ui::ScreenController {
+class HelpBoardController : public FullScreenBoard {
  public:
-  /// The camera of "GUICamera" unless set.
-  Handle<Camera> customCamera;
-
-  void OnCreated() override;
   void OnBegin() override;
   void OnFrame() override;
-  void AdjustPositions() override;
   void HandleButtonClick(ui::GenericButton& button) override;
 
-  /// Every seventh showing brings a full-screen ad.
-  void Show() override;
-  void Hide() override;
-  void ShowWithoutTween();
   void HideAcknowledgementButton();
-
-  static void Describe(Schema<HelpBoardController>& schema);
 
  private:
   void Close();
-
-  Handle<TitleScreenController> screenController;
-  int numberOfTimesShown = 0;
 };
 
 /// Says what the application is. "HomeButton" leads back.

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
+#include "screens/title/level_select_board_controller.h"
 #include "screens/title/title_boards.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/ui_events.h"
@@ -56,7 +57,7 @@ void TitleScreenController::OnCreated() {
   infoBoardController = Find<InfoBoardController>();
   helpBoardController = Find<HelpBoardController>();
   titleBoardController = Find<TitleBoardController>();
-  levelSelectBoardController = Find<SectionController>("LevelSelectBoard");
+  levelSelectBoardController = Find<LevelSelectBoardController>();
   if (!optionsDialogController) optionsDialogController = Find<ui::OptionsBoardController>();
 }
 
@@ -124,7 +125,7 @@ void TitleScreenController::CountTitleTap() {
     return;
   }
   LevelManager::DEBUG_MODE = true;
-  if (levelSelectBoardController) levelSelectBoardController->Call("UpdateButtons");
+  if (levelSelectBoardController) levelSelectBoardController->UpdateButtons();
   SetActiveIfPresent(logoutGameServiceButton, true);
 }
 

@@ -14,6 +14,8 @@
 
 namespace game::screens {
 
+class LevelSelectBoardController;
+
 class TitleScreenController : public ui::ScreenController {
  public:
   /// An ad network's list of other games lies over the title.
@@ -79,8 +81,7 @@ class TitleScreenController : public ui::ScreenController {
   Handle<SectionController> infoBoardController;
   Handle<SectionController> helpBoardController;
   Handle<SectionController> titleBoardController;
-  /// Its class lies above this folder, so it is known by its name, "LevelSelectBoard".
-  Handle<SectionController> levelSelectBoardController;
+  Handle<LevelSelectBoardController> levelSelectBoardController;
   Handle<ui::SpriteFaderScript> spriteFaderScript;
   int numberOfTimesOptionsIconClicked = 0;
   int numberOfTimesTitleIsClicked = 0;

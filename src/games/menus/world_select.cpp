@@ -1,0 +1,82 @@
+#include "games/menus/world_select.h"
+
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "games/menus/world_button.h"
+#include "ui/buttons/key_presses.h"
+
+namespace game::menus {
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+/// How long a slide counts as running: longer when a held key has cut another one short.
+constexpr float kBusySeconds = 0.4f;
+constexpr float kBusyWhileHeldSeconds = 0.6f;
+
+}  // namespace
+
+void WorldSelectSwipingPlane::OnCreated() {
+  PassThroughPlane::OnCreated();
+  for (Object* child : object().children()) {
+    if (child->tag == "Item") objectsArrayList.push_back(child);
+  }
+}
+
+void WorldSelectSwipingPlane::focusToObject(Object& targetObject, float /*tweenDuration*/) {
+  for (const Object* item : objectsArrayList) {
+    WorldButton* button = item->GetInChildren<WorldButton>();
+    if (button) item == &targetObject ? button->Highlight() : button->Unhighlight();
+  }
+  if (currentItemIndex == targetItemIndex) return;
+  const bool isRepeat = std::exchange(isTweening, true) && isDirectionalButtonHeldDown;
+  currentPageIndex = currentItemIndex = targetItemIndex;
+  MoveTo(object(), Axes{.x = -targetObject.localPosition().x / targetObject.localScale().x},
+         {.time = kSlideSeconds, .ease = Ease::Linear, .onComplete = [this] { OnDoneTweening(); }});
+  CallAfter(isRepeat ? kBusyWhileHeldSeconds : kBusySeconds,
+            &WorldSelectSwipingPlane::SetTweenFlagToFalse);
+}
+
+void WorldSelectSwipingPlane::OnDoneTweening() {
+  Log("OnDoneTweening");
+  UnsetTweenFlag();
+  onDoneFocusing();
+}
+
+void WorldSelectSwipingPlane::UnsetTweenFlag() {
+  isTweening = false;
+  currentItemIndex = targetItemIndex;
+}
+
+void WorldSelectSwipingPlane::UnhighlightAll() {
+  for (const WorldButton* button : object().GetAllInChildren<WorldButton>()) {
+    SetActiveIfPresent(button->object().Child("Highlighter"), false);
+  }
+}
+
+void WorldSelectSwipingPlane::Describe(Schema<WorldSelectSwipingPlane>& schema) {
+  schema.Base<SwipingPlane>().Field("isDirectionalButtonHeldDown",
+                                    &WorldSelectSwipingPlane::isDirectionalButtonHeldDown);
+}
+
+void WorldSelectScreenController::OnBegin() {
+  ScreenController::OnBegin();
+  WorldButton::cantPlayLevelDialog = cantPlayLevelDialog;
+}
+
+void WorldSelectScreenController::OnFrame() {
+  if (ui::TakeBackPress() || Input::MenuPressed()) Scenes::Load("TitleScene");
+}
+
+void WorldSelectScreenController::HandleButtonClick(ui::GenericButton& button) {
+  if (button.name() == "BackButton") Scenes::Load("TitleScene");
+}
+
+void WorldSelectScreenController::Describe(Schema<WorldSelectScreenController>& schema) {
+  schema.Base<ScreenController>().Field("cantPlayLevelDialog",
+                                        &WorldSelectScreenController::cantPlayLevelDialog);
+}
+
+}  // namespace game::menus
