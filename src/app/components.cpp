@@ -5,6 +5,7 @@
 #include "games/menus/components.h"
 #include "mahjong/components.h"
 #include "screens/components.h"
+#include "services/components.h"
 #include "ui/components.h"
 
 namespace game::app {
@@ -12,6 +13,7 @@ namespace game::app {
 void RegisterAllComponents() {
   core::RegisterComponents();
   ui::RegisterComponents();
+  services::RegisterComponents();
   mahjong::RegisterComponents();
   screens::RegisterComponents();
   effects::RegisterComponents();

@@ -8,6 +8,7 @@
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
+#include "services/screen_front.h"
 
 namespace game::app {
 
@@ -17,6 +18,7 @@ Game::Game(const GameOptions& options)
           {.seed = options.seed,
            .preferencesFile = options.dataDir.empty() ? "" : options.dataDir / info_.preferences}) {
   RegisterAllComponents();
+  services::ScreenFront::Install();
   if (!options.settingsFile.empty()) Settings::Override(options.settingsFile);
   Screen::SetSafeInsets({Settings::GetFloat("safeInsetLeft"), Settings::GetFloat("safeInsetTop"),
                          Settings::GetFloat("safeInsetRight"),

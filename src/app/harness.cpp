@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
+#include "platform/curl_client.h"
 #include "platform/gl_surface.h"
 #include "platform/image_file.h"
 
@@ -51,6 +52,10 @@ void Harness::Restart() {
   Quit();
   game_ = std::make_unique<Game>(gameOptions);
   Application::SetLinkOpener([this](const std::string& url) { openedLinks_.push_back(url); });
+  // No simulated time passes while a server answers, or the same calls would not give the same run.
+  Http::SetClient([](const HttpRequest& request) {
+    return Http::Finished(platform::CurlClient()(request)->reply());
+  });
   Snapshot::SetDevice({[this] { return Capture(); }, platform::SavePng});
 }
 

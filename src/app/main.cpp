@@ -8,6 +8,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
+#include "platform/curl_client.h"
 #include "platform/desktop.h"
 #include "platform/image_file.h"
 #include "platform/openal_device.h"
@@ -25,6 +26,7 @@ std::filesystem::path PlayersSettingsFile() {
 void Play(const GameOptions& options, const std::string& scene, bool fullscreen) {
   Game game(options);
   Application::SetLinkOpener(platform::OpenUrl);
+  Http::SetClient(platform::CurlClient());
   platform::Window window({.title = game.info().title,
                            .fullscreen = fullscreen,
                            .onFocus = [&game](bool hasFocus) { game.SetFocus(hasFocus); }});

@@ -1,6 +1,7 @@
 #include "screens/components.h"
 
 #include "screens/action_button.h"
+#include "screens/first_screen_controller.h"
 #include "screens/game_screen_controller.h"
 #include "screens/loading_screens.h"
 #include "screens/select/board_pages.h"
@@ -17,6 +18,7 @@
 namespace game::screens {
 
 void RegisterComponents() {
+  engine::RegisterComponents<FirstScreenController>();
   engine::RegisterComponents<LoadingScreenController, LoadingLevelSelectorScreenController,
                              LoadingBoardController>();
   engine::RegisterComponents<TitleScreenController, TitleBoardController, HelpBoardController,

@@ -89,6 +89,12 @@ std::vector<std::string> Settings::GetList(std::string_view key) {
   return Get<std::vector<std::string>>(key, Type::List);
 }
 
+bool Settings::IsSet(std::string_view key) {
+  const auto& [type, value] = Named(key);
+  if (type == Type::Text || type == Type::List) return !value.text.empty();
+  return type == Type::Flag ? Read<bool>(value) : Read<float>(value) != 0;
+}
+
 void Settings::Override(const std::filesystem::path& file) {
   for (const DataNode& entry : EntriesOf(file)) {
     const DataNode& key = entry.Required("key");

@@ -18,6 +18,8 @@ class Settings {
   static int GetInt(std::string_view key);
   static float GetFloat(std::string_view key);
   static std::vector<std::string> GetList(std::string_view key);
+  /// For any type: whether the value is other than empty, false or 0.
+  static bool IsSet(std::string_view key);
 
   /// Takes the values in a player's file. Throws DataError, with the line, for an unknown key or a
   /// value that does not suit its type.

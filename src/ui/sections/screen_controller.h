@@ -74,7 +74,7 @@ class ScreenController : public SectionController {
   std::string signupEmail;
 
   virtual Routine RegisterEmail(std::string email, std::string source);
-  void ShowSignupGUI() { services().ShowSignupGUI(*this); }
+  void ShowSignupGUI(Gui& gui) { services().ShowSignupGUI(*this, gui); }
   void CloseSignupPopupFlag() { isSignupPopUpOpen = false; }
 
   static void Describe(Schema<ScreenController>& schema);

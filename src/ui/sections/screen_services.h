@@ -10,6 +10,10 @@
 #include "engine/base/process_wide.h"
 #include "engine/scene/routine.h"
 
+namespace game::inline engine {
+class Gui;
+}
+
 namespace game::ui {
 
 class ScreenController;
@@ -42,7 +46,7 @@ class ScreenServices {
   virtual Routine RegisterEmail(std::string /*email*/, std::string /*source*/) { co_return; }
 
   /// Draws the contents of the screen's sign-up window.
-  virtual void ShowSignupGUI(ScreenController& /*screen*/) {}
+  virtual void ShowSignupGUI(ScreenController& /*screen*/, Gui& /*gui*/) {}
 };
 
 }  // namespace game::ui
