@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
 #include "engine/system/screen.h"
+#include "services/ads/inert_adapters.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/dialogs/generic_dialog_controller.h"
@@ -33,6 +34,7 @@ void CardSetSelectScreenController::OnBegin() {
   Object& list = *Find("ScrollingPlane");
   LayOut(list);
   HideBannerAd();
+  game::services::IAdController::HideBannerAd();
   ActivateButtonController();
   if (buttonController) buttonController->AddButtons(*list.Child("Level Buttons"));
   if (auto toggle = list.Child<ui::ToggleButton>("RandomToggle")) toggle->SetIsOn(isRandom);

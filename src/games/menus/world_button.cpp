@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
 #include "screens/title/title_screen_controller.h"
+#include "services/ads/ads_controller.h"
 #include "ui/dialogs/message_dialogs.h"
 
 namespace game::menus {
@@ -109,6 +110,7 @@ void WorldButton::ZoomIn() {
 }
 
 void WorldButton::DoneZoomOut() {
+  if (services::AdsController::isAdVisible) return;
   if (++clickCount >= kUnlockGestureTaps) {
     for (int level = 1; level < levelNo; ++level) {
       LevelManager::SetUnlocked(level);
