@@ -65,6 +65,10 @@ void TextDialog::OnCreated() {
   if (!dialogAnimator) dialogAnimator = object().Get<Animator>();
 }
 
+void TextDialog::OnFrame() {
+  if (dialogAnimator && dialogAnimator->GetBool("Running") && TakeBackPress()) Hide();
+}
+
 void TextDialog::Show() { Set(dialogAnimator, "Running", true); }
 
 void TextDialog::Hide() {

@@ -50,6 +50,8 @@ class TextDialog : public Component {
 
   void OnCreated() override;
   void OnActivated() override { Hide(); }
+  /// The back key hides it for as long as "Running" is set.
+  void OnFrame() override;
 
   void Show();
   void Hide();
