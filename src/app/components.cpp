@@ -2,6 +2,7 @@
 
 #include "core/components.h"
 #include "effects/components.h"
+#include "games/dots/components.h"
 #include "games/menus/components.h"
 #include "mahjong/components.h"
 #include "screens/components.h"
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
   screens::RegisterComponents();
   effects::RegisterComponents();
   menus::RegisterComponents();
+  dots::RegisterComponents();
 }
 
 }  // namespace game::app
