@@ -1,6 +1,9 @@
 #include "engine/render/painter.h"
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 
 namespace game::inline engine {
@@ -25,6 +28,7 @@ bool Painter::Paint() {
 
   const DrawList list(*shown_);
   device_.Draw(list);
+  ReleaseLastScene();
 
   stats_ = {.framesDrawn = stats_.framesDrawn + 1};
   for (const Pass& pass : list.passes) {
@@ -41,6 +45,14 @@ Image Painter::Capture() {
   Paint();
   Invalidate();  // This picture is never presented.
   return device_.ReadPixels();
+}
+
+// Otherwise a quick way through the menus would hold the textures of all of them at once.
+void Painter::ReleaseLastScene() {
+  if (std::exchange(drawnScene_, Scenes::current()) == Scenes::current()) return;
+  device_.ReleaseUnused();
+  device_
+      .ReleaseUnused();  // Since the first call, only the present picture has been on the screen.
 }
 
 void Painter::ReleaseUnusedAssets() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/graphics_device.h"
 
@@ -31,12 +32,14 @@ class Painter {
   const Stats& stats() const { return stats_; }
 
  private:
+  void ReleaseLastScene();
   void ReleaseUnusedAssets();
 
   GraphicsDevice& device_;
   std::unique_ptr<Picture> shown_;
   std::unique_ptr<Picture> next_;
   bool invalid_ = true;
+  std::string drawnScene_;
   double lastReleaseTime_ = 0;
   Stats stats_;
 };
