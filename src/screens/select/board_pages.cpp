@@ -11,6 +11,7 @@ namespace game::screens {
 namespace {
 
 constexpr float kDotPitchUnits = 3.6f;
+constexpr float kWidestDotRowUnits = 30;
 
 /// How far the item at `index` lies from the middle of a row of `count`, in items.
 float FromMiddle(int index, int count) { return index - (count - 1) / 2.0f; }
@@ -69,7 +70,8 @@ void BoardPages::Arrange() {
 
 Object& BoardPages::AddPage(int index, int pageCount, float width) {
   Object& dot = CreateObject("Dot", dots);
-  dot.SetLocalPosition({FromMiddle(index, pageCount) * kDotPitchUnits, 0, 0});
+  const float dotPitch = std::min(kDotPitchUnits, kWidestDotRowUnits / pageCount);
+  dot.SetLocalPosition({FromMiddle(index, pageCount) * dotPitch, 0, 0});
   dot.Add<SpriteRenderer>();
 
   Object& page = CreateObject(fmt::format("Page{}", index + 1), &object());

@@ -1,7 +1,6 @@
 #include "screens/select/level_select_screen_controller.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/level_manager.h"
 #include "core/util.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "screens/select/mahjong_level_button.h"
+#include "services/ads/ad_mob_controller.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/dialogs/generic_dialog_controller.h"
 
@@ -42,13 +42,14 @@ void LevelSelectScreenController::OnBegin() {
   if (core::Util::isTV()) SetActiveIfPresent(Find("TV"), false);
   OpenOnLastBoard();
 
-  HideBannerAd();
-  if (Random().Int(1, kBannerDraws + 1) > kDrawsWithoutBanner) ShowBannerAd(true);
+  services::AdMobController::HideBannerAd();
+  if (Random().Int(1, kBannerDraws + 1) > kDrawsWithoutBanner) {
+    services::AdMobController::ShowTopBannerAd();
+  }
 }
 
 void LevelSelectScreenController::OnFrame() {
   ScreenController::OnFrame();
-  KeepFocusInView();
   if (Input::MenuPressed() || ui::TakeBackPress()) Scenes::Load("TitleScene");
 }
 
@@ -91,20 +92,6 @@ void LevelSelectScreenController::OpenOnLastBoard() {
 
 void LevelSelectScreenController::TurnTo(ui::GenericButton& board, float seconds) {
   plane_->FocusToPageNumber(plane_->GetPageNumberForObject(board.object()), seconds);
-  MoveFocusTo(board);
-}
-
-// The plane follows the keys by itself. This is for a page that was turned in any other way.
-void LevelSelectScreenController::KeepFocusInView() {
-  const int index = plane_->currentPageIndex;
-  if (std::exchange(shownPageIndex_, index) == index || !buttonController) return;
-  const ui::GenericButton* focused = buttonController->activeButton;
-  if (focused && plane_->GetPageNumberForObject(focused->object()) == index + 1) return;
-  const Object& page = plane_->pageContainerArrayList.at(index)->object();
-  MoveFocusTo(*page.GetInChildren<MahjongLevelButton>());
-}
-
-void LevelSelectScreenController::MoveFocusTo(ui::GenericButton& board) {
   if (!buttonController) return;
   buttonController->SetActiveButton(&board);
   // While the pointer is in use, this is where the keys will start.

@@ -1,7 +1,7 @@
 // The screen of "LevelSelectScene", where a board is chosen.
 //
-// It places the bars and the plane within the safe area, opens on the page of the board that was
-// played last, and keeps the key focus on the page that is showing.
+// It places the bars and the plane within the safe area, and opens with the page and the key focus
+// on the board that was played last.
 #pragma once
 
 #include "ui/planes/swiping_plane.h"
@@ -24,11 +24,8 @@ class LevelSelectScreenController : public ui::ScreenController {
  private:
   void OpenOnLastBoard();
   void TurnTo(ui::GenericButton& board, float seconds);
-  void KeepFocusInView();
-  void MoveFocusTo(ui::GenericButton& board);
 
   Handle<ui::SwipingPlane> plane_;
-  int shownPageIndex_ = 0;
 };
 
 }  // namespace game::screens

@@ -78,6 +78,7 @@ void SwipingPlane::OnFrame() {
 void SwipingPlane::OnPress() {
   if (GenericDialogController::isDialogVisible) return;
   Log("SwipingPlane::OnPress");
+  core::Util::SetTouchDetected(true);
   isPressed_ = true;
   bTranslating = false;
   v3StartPos = v3LastPos = GetHitPoint();
