@@ -76,7 +76,9 @@ double Window::AwaitFrame() {
 }
 
 void Window::Present() {
-  if (surface_.painter().Paint()) SDL_GL_SwapWindow(surface_.window());
+  if (!surface_.painter().Paint()) return;
+  SDL_GL_SwapWindow(surface_.window());
+  if (framesPresented() == 1) Log("The first picture is up");
 }
 
 void Window::HandleEvents(Clock::time_point deadline) {
