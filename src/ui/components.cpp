@@ -5,6 +5,7 @@
 #include "ui/bars/slider_bar.h"
 #include "ui/buttons/ggui_button.h"
 #include "ui/buttons/level_buttons.h"
+#include "ui/buttons/shortcut.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/canvas/animator_dialogs.h"
 #include "ui/canvas/canvas_helpers.h"
@@ -27,7 +28,7 @@ void RegisterComponents() {
   engine::RegisterComponents<IButtonHandler, ButtonController, GenericButton, RubberButton,
                              InfoButton, OptionsButton, GoButton, CloseDialogButton, ToggleButton,
                              SoundToggleButton, MusicToggleButton, LevelButton, DifficultyButton,
-                             GGUIButton>();
+                             GGUIButton, Shortcut>();
   engine::RegisterComponents<UIEvents, ConfirmDialog, BlackArea, HelpDialog, CanvasOptionsDialog,
                              EscapeEvent, CanvasVolumeSlider, GameCanvas, GeneralCanvas>();
   engine::RegisterComponents<GenericDialogController, ModalBackdrop, MessageDialogController,

@@ -49,7 +49,8 @@ void Widget::Describe(Schema<Widget>& schema) {
       .Field("focusFirst", &Widget::focusFirst)
       .Field("pressedLook", &Widget::pressedLook)
       .Field("disabledLook", &Widget::disabledLook)
-      .Field("focusedLook", &Widget::focusedLook);
+      .Field("focusedLook", &Widget::focusedLook)
+      .Method("SetInteractable", &Widget::SetInteractable);
 }
 
 void Button::Click() {

@@ -21,6 +21,8 @@ class Widget : public Component {
   Handle<Object> disabledLook;
   Handle<Object> focusedLook;
 
+  void SetInteractable(bool value) { interactable = value; }
+
   /// The middle of its collider as a screen point; nothing without a collider or a camera.
   std::optional<Vec2> screenCenter() const;
   /// Whether it is interactable and a press in its middle would reach it.
