@@ -1,7 +1,18 @@
 #include "effects/components.h"
 
+#include "effects/backgrounds.h"
+#include "effects/blinks.h"
+#include "effects/bursts.h"
+#include "effects/fades.h"
+#include "effects/gallery.h"
+#include "effects/kit/buttons.h"
+#include "effects/kit/looks.h"
+#include "effects/kit/sounds.h"
 #include "effects/motion.h"
+#include "effects/props.h"
+#include "effects/removal.h"
 #include "effects/rotation.h"
+#include "effects/sprite_frames.h"
 #include "effects/swings.h"
 
 namespace game::effects {
@@ -11,6 +22,16 @@ void RegisterComponents() {
                              RandomizeStartRotation, FaceMovingDirection>();
   engine::RegisterComponents<RotateSomeSteps, MoveSomeSteps>();
   engine::RegisterComponents<MoveInsideBounds, MoveInsideScreen, Spawner, appear>();
+  engine::RegisterComponents<BlinkAnimation, BlinkXTimes, SpriteTinter, CrossFade, Fog,
+                             SpriteFrameAnimator>();
+  engine::RegisterComponents<BackgroundPropSpawner, ParallaxQV, BackgroundOrientationHandler>();
+  engine::RegisterComponents<BurstParticleScript, BurstingObjectScript, StarScript, Destroy,
+                             DestroyOnStart, RCGRemoveAfter>();
+  engine::RegisterComponents<VPK::VPKButtonFunction, VPK::VPKButtonLoadLevel, VPK::VPKButtonOpenURL,
+                             VPK::VPKButtonMenu, VPK::VPKPlaySound, VPK::VPKToggleSound,
+                             VPK::VPKAnimateColors, VPK::VPKShakeCamera, VPK::VPKRemoveAfter>();
+  engine::RegisterComponents<StreetLight, LevelJump, Pauser, HUDFPSOLD, TestController>();
+  engine::RegisterComponents<Gallery, Metronome, Dispenser, SlideShow, Readout>();
 }
 
 }  // namespace game::effects
