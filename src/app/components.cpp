@@ -2,6 +2,7 @@
 
 #include "core/components.h"
 #include "effects/components.h"
+#include "games/archery/components.h"
 #include "games/dots/components.h"
 #include "games/menus/components.h"
 #include "mahjong/components.h"
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
   mahjong::RegisterComponents();
   screens::RegisterComponents();
   effects::RegisterComponents();
+  archery::RegisterComponents();
   menus::RegisterComponents();
   dots::RegisterComponents();
 }
