@@ -1,7 +1,7 @@
 #include "screens/components.h"
 
-#include "screens/action_button.h"
 #include "screens/first_screen_controller.h"
+#include "screens/gallery.h"
 #include "screens/game_screen_controller.h"
 #include "screens/loading_screens.h"
 #include "screens/select/board_pages.h"
@@ -12,8 +12,10 @@
 #include "screens/select/miniature_capture.h"
 #include "screens/select/safe_area_zoom.h"
 #include "screens/select/tile_settings_board_controller.h"
+#include "screens/side_screens.h"
 #include "screens/title/level_select_board_controller.h"
 #include "screens/title/title_boards.h"
+#include "screens/wired_buttons.h"
 
 namespace game::screens {
 
@@ -22,7 +24,10 @@ void RegisterComponents() {
   engine::RegisterComponents<LoadingScreenController, LoadingLevelSelectorScreenController,
                              LoadingBoardController>();
   engine::RegisterComponents<TitleScreenController, TitleBoardController, HelpBoardController,
-                             InfoBoardController, LevelSelectBoardController, ActionButton>();
+                             InfoBoardController, LevelSelectBoardController>();
+  engine::RegisterComponents<HelpScreenController, WinGameScreenController,
+                             GameWonScreenController>();
+  engine::RegisterComponents<ActionButton, ClickRelay, Gallery>();
   engine::RegisterComponents<GameScreenController, PauseBoardController, WinBoardController>();
   engine::RegisterComponents<LevelSelectScreenController, BoardPages, MahjongLevelButton,
                              MahjongLevelButtonController, MahjongCameraCapture, SafeAreaZoom>();

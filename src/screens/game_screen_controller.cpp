@@ -67,7 +67,7 @@ void GameScreenController::OnBegin() {
   Log("touchCount={}", Input::touches().size());
   Log("levelNo={}", LevelManager::levelNo);
   HideOptions();
-  pausedText = Find("PausedText");
+  SetActiveIfPresent(pausedText = Find("PausedText"), false);
   SetUpUnpauseButton();
 
   GameEventManager::TriggerMonoStartedEvent(&object());
@@ -130,6 +130,7 @@ void GameScreenController::HandlePauseKeys() {
     GameEventManager::TriggerGamePause();
     if (Time::scale() > 0) mOriginalTimeScale = Time::scale();
     Time::SetScale(0);
+    SetActiveIfPresent(pausedText, true);
   } else if (Input::Pressed(Key::F2)) {
     GameEventManager::TriggerGameUnpause();
     Time::SetScale(mOriginalTimeScale);

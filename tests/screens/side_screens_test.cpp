@@ -1,0 +1,89 @@
+#include "core/sound_fx_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/system/screen.h"
+#include "engine/system/settings.h"
+#include "screens/screens_test.h"
+
+namespace game::screens {
+namespace {
+
+using SideScreens = ScreensTest;
+
+TEST_F(SideScreens, TheHelpSceneTurnsByKeysAndSpeaksOfTheDevice) {
+  for (const bool isTV : {false, true}) {
+    Settings::Set("deviceModel", isTV ? "AFTB" : "Desktop");
+    Enter("HelpScene");
+    EXPECT_EQ(Find("Page5/TV") != nullptr, isTV);
+    EXPECT_EQ(Find("Page5/NonTV") != nullptr, !isTV);
+    EXPECT_FALSE(Find("ThanksButton"));
+    EXPECT_NEAR(Find("Page1")->position().x, 0, 0.01f);
+    Keys({Key::PadRight, Key::Right});
+    EXPECT_NEAR(Find("Page3")->position().x, 0, 0.01f);
+    EXPECT_EQ(Focused(), "BackButton");
+  }
+}
+
+TEST_F(SideScreens, TheGameIsWonToBothSounds) {
+  Load("GameWonScene");
+  for (const char* sound : {"ui/game_won", "board/cheer_1"}) {
+    EXPECT_TRUE(core::SoundFxManager::GetInstance()->IsPlaying(AudioClip::Load(sound))) << sound;
+  }
+}
+
+TEST_F(SideScreens, TheGallerysExhibitsRunWithoutAnError) {
+  Enter("GalleryScene");
+  Press("ScoresButton");
+  Wait(0.4);
+  EXPECT_EQ(TextOf("ScorePopup"), "100");
+  Click("StarsButton");
+  Wait(7);
+  EXPECT_FALSE(Find("ScorePopup"));
+  EXPECT_GT(Find("Stars/Star3")->localScale().x, 0.6f);
+
+  Click("WidgetsButton");
+  for (const char* button :
+       {"InfoButton", "GoButton", "CountButton", "SectionButton", "Section/CloseButton",
+        "CanvasHelpButton", "HelpDialog/OkButton", "CanvasOptionsButton", "OptionsDialog/OkButton",
+        "WindButton", "KeyboardButton", "CarryButton"}) {
+    Click(button);
+  }
+  EXPECT_EQ(Scenes::current(), "TitleScene");
+}
+
+TEST_F(SideScreens, EveryScreensButtonsKeepToTheSafeAreaOfAnyShape) {
+  const std::vector<std::vector<std::string>> views{{"TitleScene"},
+                                                    {"TitleScene", "HelpIcon"},
+                                                    {"TitleScene", "InfoIcon"},
+                                                    {"TitleScene", "OptionsIcon"},
+                                                    {"GameScene", "OptionsButton", "HelpButton"},
+                                                    {"HelpScene"},
+                                                    {"AllLevelsWonScene"},
+                                                    {"GameWonScene"}};
+  Settings::Set("deviceModel", "AFTB");
+  Screen::SetSafeInsets({70, 50, 30, 40});
+  for (const auto& view : views) {
+    Enter(view.front());
+    for (const std::string& button : std::span(view).subspan(1)) Click(button);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}}) {
+      Resize(width, height);
+      Keys({Key::Up});
+      const auto group = ui::ButtonController::InCharge();
+      ASSERT_TRUE(group) << view.back();
+      for (const ui::GenericButton* button : group->listOfButtons) {
+        if (!button->canTakeFocus()) continue;
+        const Bounds box = button->object().Get<Collider>()->bounds();
+        const Camera& camera = *Camera::Showing(button->object());
+        const Vec3 low = camera.WorldToScreen(box.center - box.size / 2.0f);
+        const Vec3 high = camera.WorldToScreen(box.center + box.size / 2.0f);
+        const Rect safe = Screen::safeArea();
+        EXPECT_TRUE(low.x >= safe.x && low.y >= safe.y && high.x <= safe.right() &&
+                    high.y <= safe.top())
+            << button->object().path() << " at " << width;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::screens
