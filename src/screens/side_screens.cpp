@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "screens/maker_pages.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/dialogs/generic_dialog_controller.h"
 #include "ui/planes/swiping_plane.h"
@@ -25,6 +26,7 @@ void SideScreen::OnFrame() {
 
 void SideScreen::HandleButtonClick(ui::GenericButton& button) {
   if (button.name() == "BackButton") Scenes::Load("TitleScene");
+  OpenMakerPageOf(button.name());
 }
 
 Object& SideScreen::PlaceBottomBar() const {

@@ -5,7 +5,8 @@
 
 namespace game::screens {
 
-/// What they share: "BackButton" and the back and menu keys load the title directly.
+/// What they share: "BackButton" and the back and menu keys load the title directly, and the
+/// buttons of the maker's pages open those.
 class SideScreen : public ui::ScreenController {
  public:
   void OnFrame() override;

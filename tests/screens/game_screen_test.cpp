@@ -12,9 +12,8 @@ using core::GameEventManager;
 using GameScreen = ScreensTest;
 
 TEST_F(GameScreen, StartsTheGameWithoutABanner) {
-  Open("GalleryScene");
   const auto& ads = AdRequests::Record();
-  Frames(1);
+  Load("GalleryScene");
   EXPECT_EQ(GameEventManager::state, GameEventManager::GameStatePlaying);
   EXPECT_EQ(Time::targetFrameRate(), 30);
   EXPECT_THAT(ads, testing::ElementsAre("set up", "hide"));

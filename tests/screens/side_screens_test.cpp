@@ -1,6 +1,6 @@
 #include "core/sound_fx_manager.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
 #include "screens/screens_test.h"
@@ -72,7 +72,7 @@ TEST_F(SideScreens, EveryScreensButtonsKeepToTheSafeAreaOfAnyShape) {
       ASSERT_TRUE(group) << view.back();
       for (const ui::GenericButton* button : group->listOfButtons) {
         if (!button->canTakeFocus()) continue;
-        const Bounds box = button->object().Get<Collider>()->bounds();
+        const Bounds box = button->object().Child<Renderer>("Highlighter")->bounds();
         const Camera& camera = *Camera::Showing(button->object());
         const Vec3 low = camera.WorldToScreen(box.center - box.size / 2.0f);
         const Vec3 high = camera.WorldToScreen(box.center + box.size / 2.0f);

@@ -3,9 +3,11 @@
 #include "core/level_manager.h"
 #include "core/music_manager.h"
 #include "engine/system/application.h"
+#include "engine/system/preferences.h"
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
 #include "screens/screens_test.h"
+#include "services/game_services_manager.h"
 #include "ui/planes/swiping_plane.h"
 
 namespace game::screens {
@@ -127,11 +129,10 @@ TEST_F(Title, TheCornerIconsFollowAResizeAfterABoardAndKeepInFromATelevisionsEdg
   EXPECT_LT(distance(cornerOffset("OptionsIcon", 1), options + Vec2(-0.3f, -0.2f)), 0.01f);
 }
 
-TEST_F(Title, AdsFollowTheVisitsAndTheConsent) {
-  Open("TitleScene");
+TEST_F(Title, AdsFollowTheVisits) {
   auto& ads = AdRequests::Record();
-  Settle();
-  EXPECT_EQ(ads.back(), "top");
+  Enter("TitleScene");
+  EXPECT_THAT(ads, testing::Contains("top"));
 
   for (const auto& [opener, visits, ad] :
        {std::tuple{"HelpIcon", 7, "forced"}, {"ChallengesButton", 5, "asked"}}) {
@@ -142,9 +143,44 @@ TEST_F(Title, AdsFollowTheVisitsAndTheConsent) {
       EXPECT_EQ(ads, std::vector<std::string>(visit < visits ? 0 : 1, ad)) << visit;
     }
   }
-  ads.clear();
-  Broadcast("OnGDPRChanged", std::string("1"));
-  EXPECT_THAT(ads, ElementsAre("dispose", "set up", "top"));
+}
+
+TEST_F(Title, TheHelpOpensThePolicyAndAsksForConsentAgain) {
+  Preferences::SetString("GDPR_npa", "npa");
+  Enter("TitleScene");
+  Click("HelpIcon");
+  Click("PrivacyButton");
+  EXPECT_THAT(openedLinks(), ElementsAre(testing::EndsWith("policy.html")));
+
+  auto& ads = AdRequests::Record();
+  Click("GDPRButton");
+  EXPECT_THAT(ads, ElementsAre("hide", "dispose"));
+  Keys({Key::Escape});
+  EXPECT_TRUE(IsShown("HelpBoard"));
+  Click("GDPRDialog1/YesButton");
+  EXPECT_THAT(ads, ElementsAre("hide", "dispose", "dispose", "set up", "top"));
+  Keys({Key::Escape});
+  EXPECT_TRUE(IsShown("TitleBoard"));
+}
+
+TEST_F(Title, LinksAndGameServicesShowOnlyWhenTheyAreConfigured) {
+  Enter("TitleScene");
+  EXPECT_FALSE(Find("TwitterIcon") || Find("FacebookIcon") || Find("LeaderboardButton"));
+
+  Restart();
+  Settings::Set("secondSocialAddress", "https://example.org/social");
+  Settings::Set("gameServicesProvider", "game_circle");
+  Enter("TitleScene");
+  Click("LeaderboardButton");
+  EXPECT_THAT(log().lines(LogLevel::Info), testing::Contains("GameCircleProxy::SignIn"));
+  EXPECT_FALSE(Find("CantLoginToGameServiceslDialog"));
+  services::GameServicesManager::GetInstance()->OnSignInFailed();
+  EXPECT_TRUE(Find("CantLoginToGameServiceslDialog"));
+
+  Click("InfoIcon");
+  Click("FacebookIcon");
+  EXPECT_THAT(openedLinks(), ElementsAre("https://example.org/social"));
+  EXPECT_FALSE(core::LevelManager::isCheatMode);
 }
 
 TEST_F(Title, VisitsPlayBothTracks) {

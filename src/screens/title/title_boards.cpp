@@ -9,6 +9,8 @@
 #include "engine/system/screen.h"
 #include "engine/widgets/canvas.h"
 #include "screens/game_screen_controller.h"
+#include "services/consent/gdpr_dialog_controller.h"
+#include "services/policy_link.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/ui_events.h"
 
@@ -29,7 +31,10 @@ constexpr Vec3 kOutOfSight{-90000, -90000, -90000};
 
 }  // namespace
 
-bool IsQuestionOpen() { return ui::UIEvents::visibleDialogCount > 0 || Canvas::IsModalUp(); }
+bool IsQuestionOpen() {
+  return ui::UIEvents::visibleDialogCount > 0 || Canvas::IsModalUp() ||
+         services::GDPRDialogController::isVisible;
+}
 
 // The title board
 
@@ -141,7 +146,13 @@ void HelpBoardController::HideAcknowledgementButton() {
 void HelpBoardController::HandleButtonClick(ui::GenericButton& button) {
   if (IsQuestionOpen()) return;
   const std::string& name = button.name();
-  if (name == "HomeButton" || name == "CloseHelpDialogButton") {
+  if (Contains(name, "GDPR")) {
+    HideBannerAd();
+    DisposeAllAds();
+    services::GDPRDialogController::CreateInstance(true);
+  } else if (Contains(name, "Privacy")) {
+    services::PolicyLink::OpenLink();
+  } else if (name == "HomeButton" || name == "CloseHelpDialogButton") {
     Close();
   } else if (name == "AcknowledgementsButton") {
     Find<ui::UIEvents>()->ShowAcknowlegmentDialog();

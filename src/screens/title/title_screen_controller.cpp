@@ -6,10 +6,14 @@
 #include "core/util.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
+#include "screens/maker_pages.h"
 #include "screens/title/level_select_board_controller.h"
 #include "screens/title/title_boards.h"
+#include "services/game_services_manager.h"
+#include "services/promo_popup_controller.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/ui_events.h"
 
@@ -17,6 +21,7 @@ namespace game::screens {
 namespace {
 
 using core::LevelManager;
+using services::GameServicesManager;
 
 constexpr float kFadeSeconds = 0.45f;
 constexpr int kWorldVisitsPerAd = 5;
@@ -28,6 +33,8 @@ constexpr int kGestureTitleTaps = 20;
 
 constexpr float kNoticePunch = 0.3f;
 constexpr float kNoticePunchSeconds = 6;
+constexpr float kPromoDepthUnits = 30;
+constexpr float kPromoRiseSeconds = 3.2f;
 
 void ShowIfPresent(ui::SectionController* board) {
   if (board) board->Show();
@@ -62,6 +69,10 @@ void TitleScreenController::OnCreated() {
 }
 
 void TitleScreenController::OnBegin() {
+  GameServicesManager* manager = GameServicesManager::GetInstance();
+  if (manager)
+    manager->OnSignInFailedEvent.Add(this, &TitleScreenController::OnGameServicesSignInFailed);
+  Log("gameServicesManager={}", manager ? manager->name() : "none");
   if (auto sounds = core::SoundFxManager::GetInstance()) sounds->StopAllSounds();
   PlayMusic(Random().Int(0, 2) == 0 ? musicAudioClip : musicAudioClip2);
 
@@ -84,8 +95,8 @@ void TitleScreenController::GoBack() {
   if (IsOpen(optionsDialogController)) {
     GotoMainMenu();
     optionsDialogController->Hide();
-  } else if ((levelSelectBoardController && levelSelectBoardController->object().isActive()) ||
-             IsOpen(helpBoardController) || IsOpen(infoBoardController)) {
+  } else if (IsOpen(levelSelectBoardController) || IsOpen(helpBoardController) ||
+             IsOpen(infoBoardController)) {
     GotoMainMenu();
   } else if (Input::Pressed(Key::Escape) &&
              (!titleBoardController || IsOpen(titleBoardController))) {
@@ -116,6 +127,15 @@ void TitleScreenController::HandleButtonClick(ui::GenericButton& button) {
     QuitAtOnce();
   } else if (name == "SignupButton") {
     shouldShowSignupPopUp = isSignupPopUpOpen = true;
+  } else if (name == "TwitterIcon") {
+    OpenMakerPageOf(name);
+  } else if (name == "FacebookIcon") {
+    if (numberOfTimesOptionsIconClicked >= kGestureOptionsTaps) LevelManager::isCheatMode = true;
+    OpenMakerPageOf(name);
+  } else if (GameServicesManager* manager = GameServicesManager::GetInstance()) {
+    if (name == "LoginGameServiceButton") manager->OnLoginButtonClicked();
+    if (name == "LogoutGameServiceButton") manager->OnLogoutButtonClicked();
+    if (name == "LeaderboardButton") manager->OnLeaderboardButtonClicked();
   }
 }
 
@@ -202,13 +222,20 @@ void TitleScreenController::Quit() { core::Util::CustomApplicationQuit(); }
 
 // Services
 
-void TitleScreenController::CleanupGameServices() {}
+void TitleScreenController::CleanupGameServices() {
+  GameServicesManager* manager = GameServicesManager::GetInstance();
+  if (!manager) return;
+  manager->ReleaseButtons();
+  manager->OnSignInFailedEvent.Remove(this, &TitleScreenController::OnGameServicesSignInFailed);
+}
 
 void TitleScreenController::OnGameServicesSignInFailed() {
   if (!cantLoginToGameServiceslDialog) return;
   Object& notice = *cantLoginToGameServiceslDialog;
   notice.SetActive(true);
   StopTweens(notice);
+  // A punch that was cut short would otherwise leave it at that size.
+  notice.SetLocalScale(Vec3(1));
   PunchScale(notice, Vec3(kNoticePunch), {.time = kNoticePunchSeconds});
 }
 
@@ -218,7 +245,17 @@ void TitleScreenController::OnGDPRChanged(std::string) {
   ShowBannerAd(true);
 }
 
-void TitleScreenController::OnPromoImageLoaded(const Texture&) {}
+void TitleScreenController::OnPromoImageLoaded(const Texture& texture) {
+  const auto promo = Find<services::PromoPopupController>("PromoPopup");
+  if (!promo) return;
+  promo->SetPromoLink(promoURL);
+  promo->SetPromoImage(texture);
+  MeasureEdges(*Camera::Main());
+  Object& popup = promo->object();
+  popup.SetPosition(WithY(popup.position(), bottomPosition.y - kPromoDepthUnits));
+  MoveTo(popup, Axes{.y = bottomPosition.y + popup.Get<Renderer>()->bounds().size.y / 2},
+         {.time = kPromoRiseSeconds, .ease = Ease::InOutExpo});
+}
 
 void TitleScreenController::OnMoreAppsDismissed(std::string) {
   CallAfter(kMoreAppsLingerSeconds, &TitleScreenController::TurnOffMoreAppDialogOpenFlag);
