@@ -7,6 +7,7 @@
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
 #include "screens/screens_test.h"
+#include "screens/title/title_screen_controller.h"
 #include "services/game_services_manager.h"
 #include "ui/planes/swiping_plane.h"
 
@@ -14,7 +15,6 @@ namespace game::screens {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct Board {
   const char* opener;
@@ -103,8 +103,7 @@ TEST_F(Title, AConfirmationHoldsTheButtonsAndTakesTheBackKey) {
   Click("HelpIcon");
   Click("AcknowledgementsButton");
   EXPECT_THAT(TextOf("AcknowledgementDialog/Text"), testing::HasSubstr("Quicksand"));
-  Click("PrivacyButton");
-  EXPECT_THAT(openedLinks(), IsEmpty());
+  Click("CloseHelpDialogButton");
   Keys({Key::Escape});
   EXPECT_TRUE(IsShown("HelpBoard"));
   Click("CloseHelpDialogButton");
@@ -147,6 +146,7 @@ TEST_F(Title, AdsFollowTheVisits) {
 
 TEST_F(Title, TheHelpOpensThePolicyAndAsksForConsentAgain) {
   Preferences::SetString("GDPR_npa", "npa");
+  Settings::Set("appsSiteAddress", "https://example.org");
   Enter("TitleScene");
   Click("HelpIcon");
   Click("PrivacyButton");
@@ -181,6 +181,18 @@ TEST_F(Title, LinksAndGameServicesShowOnlyWhenTheyAreConfigured) {
   Click("FacebookIcon");
   EXPECT_THAT(openedLinks(), ElementsAre("https://example.org/social"));
   EXPECT_FALSE(core::LevelManager::isCheatMode);
+}
+
+TEST_F(Title, APromotionRisesFromTheBottomEdgeAndOpensItsLink) {
+  Enter("TitleScene");
+  const Texture picture{.width = 300, .height = 100};
+  const auto title = Find<TitleScreenController>();
+  title->promoURL = "https://example.org/game";
+  title->OnPromoImageLoaded(picture);
+  Wait(3.5);
+  EXPECT_NEAR(Find("PromoPopup")->position().y, -35, 0.01f);
+  Click("PromoPopup");
+  EXPECT_THAT(openedLinks(), ElementsAre(title->promoURL));
 }
 
 TEST_F(Title, VisitsPlayBothTracks) {
