@@ -103,7 +103,9 @@ TEST_F(Title, AConfirmationHoldsTheButtonsAndTakesTheBackKey) {
   Click("HelpIcon");
   Click("AcknowledgementsButton");
   EXPECT_THAT(TextOf("AcknowledgementDialog/Text"), testing::HasSubstr("Quicksand"));
-  Click("CloseHelpDialogButton");
+  Click("NextButton");
+  Keys({Key::Right});
+  EXPECT_EQ(Find<ui::SwipingPlane>("HelpScrollingPlane")->currentPageIndex, 0);
   Keys({Key::Escape});
   EXPECT_TRUE(IsShown("HelpBoard"));
   Click("CloseHelpDialogButton");
