@@ -1,7 +1,7 @@
 #include "screens/components.h"
 
 #include "screens/first_screen_controller.h"
-#include "screens/gallery.h"
+#include "screens/gallery_guide.h"
 #include "screens/game_screen_controller.h"
 #include "screens/loading_screens.h"
 #include "screens/select/board_pages.h"
@@ -27,7 +27,7 @@ void RegisterComponents() {
                              InfoBoardController, LevelSelectBoardController>();
   engine::RegisterComponents<HelpScreenController, WinGameScreenController,
                              GameWonScreenController>();
-  engine::RegisterComponents<ActionButton, ClickRelay, Gallery>();
+  engine::RegisterComponents<ActionButton, ClickRelay, GalleryGuide>();
   engine::RegisterComponents<GameScreenController, PauseBoardController, WinBoardController>();
   engine::RegisterComponents<LevelSelectScreenController, BoardPages, MahjongLevelButton,
                              MahjongLevelButtonController, MahjongCameraCapture, SafeAreaZoom>();

@@ -1,4 +1,4 @@
-// Gallery: sets off the exhibits of the developers' gallery scenes that only code can start.
+// GalleryGuide: sets off the exhibits of the developers' gallery scenes that only code can start.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 
 namespace game::screens {
 
-class Gallery : public Component {
+class GalleryGuide : public Component {
  public:
   /// The template of a ScorePopupItem.
   Handle<Object> scorePopup;
@@ -20,7 +20,7 @@ class Gallery : public Component {
   /// Gives every counter and bar a new value, and makes whatever can burst or swell do so.
   void Count();
 
-  static void Describe(Schema<Gallery>& schema);
+  static void Describe(Schema<GalleryGuide>& schema);
 };
 
 }  // namespace game::screens

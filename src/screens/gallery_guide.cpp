@@ -1,4 +1,4 @@
-#include "screens/gallery.h"
+#include "screens/gallery_guide.h"
 
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
@@ -17,17 +17,17 @@ constexpr float kCountSeconds = 1.5f;
 
 }  // namespace
 
-void Gallery::Open(std::string scene) { Scenes::Load(scene); }
+void GalleryGuide::Open(std::string scene) { Scenes::Load(scene); }
 
-void Gallery::ShowDialog(Object* dialog) {
+void GalleryGuide::ShowDialog(Object* dialog) {
   dialog->Get<ui::GenericDialogController>()->Show(true, false);
 }
 
-void Gallery::ShowStars() {
+void GalleryGuide::ShowStars() {
   Find<ui::StarDisplayController>()->ShowStars(3, {"Good", "Great", "Perfect"});
 }
 
-void Gallery::PopUpScores(Object* parent) {
+void GalleryGuide::PopUpScores(Object* parent) {
   ui::ScorePopupItem::ResetDelay();
   for (float x = -kPopupSpacingUnits; const int score : {100, 250, 500}) {
     Object& popup = Instantiate(*scorePopup, {.parent = parent});
@@ -37,7 +37,7 @@ void Gallery::PopUpScores(Object* parent) {
   }
 }
 
-void Gallery::Count() {
+void GalleryGuide::Count() {
   const int value = Random().Int(10, 100);
   Find<ui::CountingText>("Counter")->StartCounting(0, value, kCountSeconds, " points");
   Find<ui::TimeCountingText>()->StartCountingTime(0, value, kCountSeconds, "", "");
@@ -47,14 +47,14 @@ void Gallery::Count() {
   Find<ui::PunchToScale>()->StartPunching({});
 }
 
-void Gallery::Describe(Schema<Gallery>& schema) {
+void GalleryGuide::Describe(Schema<GalleryGuide>& schema) {
   schema.Base<Component>()
-      .Field("scorePopup", &Gallery::scorePopup)
-      .Method("Open", &Gallery::Open)
-      .Method("ShowDialog", &Gallery::ShowDialog)
-      .Method("ShowStars", &Gallery::ShowStars)
-      .Method("PopUpScores", &Gallery::PopUpScores)
-      .Method("Count", &Gallery::Count);
+      .Field("scorePopup", &GalleryGuide::scorePopup)
+      .Method("Open", &GalleryGuide::Open)
+      .Method("ShowDialog", &GalleryGuide::ShowDialog)
+      .Method("ShowStars", &GalleryGuide::ShowStars)
+      .Method("PopUpScores", &GalleryGuide::PopUpScores)
+      .Method("Count", &GalleryGuide::Count);
 }
 
 }  // namespace game::screens
