@@ -1,5 +1,7 @@
 #include "platform/gl_device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -87,7 +89,8 @@ class GlDevice final : public GraphicsDevice {
 
   void ReleaseUnused() override {
     const auto unused = [this](const auto& entry) { return entry.second.lastFrame < keptFrame_; };
-    std::erase_if(textures_, unused);
+    // A software renderer's textures lie on the heap, which would keep their pages.
+    if (std::erase_if(textures_, unused) > 0) malloc_trim(0);
     std::erase_if(meshes_, unused);
     keptFrame_ = frame_;
   }
