@@ -1,9 +1,32 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+
+#include "engine/base/process_wide.h"
 #include "engine/data/assets.h"
 #include "engine/render/mesh_shapes.h"
 
 namespace game::inline engine {
+namespace {
+
+/// Lasts while a mesh file is being built, and refuses to begin the same file again meanwhile.
+class Building {
+ public:
+  explicit Building(std::string_view name) {
+    if (std::ranges::count(names_, name) > 0) {
+      throw DataError(fmt::format("the mesh \"{}\" includes itself", name));
+    }
+    names_.push_back(name);
+  }
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+  ~Building() { names_.pop_back(); }
+
+ private:
+  static inline auto& names_ = ProcessWide<std::vector<std::string_view>>();
+};
+
+}  // namespace
 
 void Mesh::ComputeNormals() {
   for (Vertex& vertex : vertices) vertex.normal = {};
@@ -34,8 +57,10 @@ void Mesh::Commit() {
 }
 
 const Mesh* Mesh::Load(std::string_view name) {
-  return CachedAsset<Mesh>(
-      name, [name] { return BuildMesh(DataNode::Load(RequireAsset("meshes", name, "xml"))); });
+  return CachedAsset<Mesh>(name, [name] {
+    const Building building(name);
+    return BuildMesh(DataNode::Load(RequireAsset("meshes", name, "xml")));
+  });
 }
 
 MeshRenderer::MeshRenderer() { material_->shader = Shader::Lit; }

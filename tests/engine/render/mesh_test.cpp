@@ -3,7 +3,9 @@
 
 #include <numbers>
 
+#include "engine/data/assets.h"
 #include "engine/render/mesh_shapes.h"
+#include "support/temp_folder.h"
 
 namespace game::test {
 namespace {
@@ -56,6 +58,21 @@ TEST(MeshShapes, FaultsNameTheirLine) {
                 testing::ThrowsMessage<DataError>(testing::StartsWith("test.xml:2:")))
         << shape;
   }
+}
+
+TEST(MeshShapes, AFileThatIncludesItselfIsAFaultUntilItIsMended) {
+  const TempFolder temp;
+  const std::string folder = std::filesystem::relative(temp.folder(), AssetPath("meshes"));
+  const auto include = [&](const char* name) {
+    return fmt::format("<Include mesh='{}/{}'/>", folder, name);
+  };
+  temp.WriteFile("hen.xml", "<Mesh>" + include("egg") + "</Mesh>");
+  temp.WriteFile("egg.xml", "<Mesh>\n\n" + include("hen") + "</Mesh>");
+  EXPECT_THAT([&] { Build(include("hen")); },
+              testing::ThrowsMessage<DataError>(testing::ContainsRegex("egg.xml:3:.*itself")));
+
+  temp.WriteFile("egg.xml", "<Mesh><Box/></Mesh>");
+  EXPECT_NEAR(Volume(Build(include("hen") + include("egg"))), 2, 0.001);
 }
 
 }  // namespace
