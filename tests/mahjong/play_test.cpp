@@ -113,6 +113,17 @@ TEST_F(Play, OnlyTwoFreeTilesWithEqualFacesMatch) {
   EXPECT_EQ(TilesLeft(), 2u);
 }
 
+TEST_F(Play, AFreeTileWithinReachWinsOverANearerBlockedOneThatComesBeforeIt) {
+  Deal(kRow);
+  const auto tiles = player.Tiles();
+  Tap(glm::mix(tiles[2].pixel, tiles[3].pixel, 0.3f));
+  EXPECT_EQ(board().selection.selected(), &tile(3));
+  Tap(glm::mix(tiles[1].pixel, tiles[0].pixel, 0.3f));
+  EXPECT_EQ(board().selection.selected(), &tile(1));
+  Tap(tiles[2].pixel);
+  EXPECT_EQ(board().selection.selected(), &tile(2));
+}
+
 TEST_F(Play, ADragATapOnTheBarOrATapUnderADialogPicksNothing) {
   Deal(kRow);
   const Vec2 at = player.Tiles()[0].pixel;
@@ -223,6 +234,15 @@ TEST_F(Play, AReshuffleThatCannotSucceedBringsTheBoardBack) {
   EXPECT_EQ(Faces(), before);
   EXPECT_TRUE(tile(7).isVisible());
   EXPECT_EQ(dialog(), "NoMoreMovesPopupDialog");
+}
+
+TEST_F(Play, AShuffleOfTwoStackedTilesIsSpentButCostsNoTime) {
+  Deal(LayoutText(8, 1, {"1..1..1.", "1......."}));
+  for (const TileId loose : {1, 2}) tile(loose).setMatched(true);
+  Wait(2);
+  Click("ShuffleOnNoMoreMovesButton", 1.1);
+  EXPECT_TRUE(Find<Renderer>("ShuffleButton/Indicator3/Used")->enabled());
+  EXPECT_EQ(TextOf("Timer"), "00:03");
 }
 
 TEST_F(Play, ABoardThatCannotBePlayedSaysSoAndLeadsBack) {

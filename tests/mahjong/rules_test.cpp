@@ -82,8 +82,19 @@ TEST(Rules, ATileIsFreeWithNothingOnItAndASideOpen) {
       {{"1.1...1+.......+.......", ".......+.1.....+......."}, {2, 3}},  // A quarter covers it.
   };
   for (const auto& [layers, free] : kCases) {
-    EXPECT_EQ(Table(ParseLayout(LayoutText(7, 3, layers))).FreeTiles(), free) << layers[0];
+    EXPECT_EQ(Table(ParseLayout(LayoutText(7, 3, layers))).getArrayOfMovableTiles(), free)
+        << layers[0];
   }
+}
+
+TEST(Rules, NeighboursAreListedCellByCell) {
+  const Table table(ParseLayout(LayoutText(6, 2, {"1.1...+....1.", "...1..+......"})));
+  EXPECT_THAT(table.getTilesLeftOf(0), ElementsAre());
+  EXPECT_THAT(table.getTilesLeftOf(1), ElementsAre(0, 0));
+  EXPECT_THAT(table.getTilesRightOf(1), ElementsAre(2));
+  EXPECT_THAT(table.getTilesAbove(1), ElementsAre(3, 3));
+  EXPECT_TRUE(table.isOverlappingY(3, 2));
+  EXPECT_FALSE(table.isOverlappingY(0, 3));
 }
 
 TEST(Rules, OnlyATileWithNothingShowingIsEnclosed) {

@@ -49,6 +49,23 @@ TEST_F(View, TheBoardFitsInEitherStyleAfterAResizeEvenDuringTheDeal) {
   }
 }
 
+TEST_F(View, AZoomWhileTheLayersAreBuiltLeavesThemInPlace) {
+  for (const char* style : {"ivory", "porcelain"}) {
+    UseStyle(style);
+    Deal(PyramidText());
+    Wait(1);
+    const auto undisturbed = player.Tiles();
+
+    player.Open(PyramidText());
+    Press("ZoomInButton");
+    player.UntilDealt();
+    Wait(1);
+    for (size_t i = 0; const auto& each : player.Tiles()) {
+      ASSERT_LT(glm::distance(each.pixel, undisturbed[i++].pixel), 0.1f) << style;
+    }
+  }
+}
+
 TEST_F(View, AMouseAloneZoomsPansAndReturns) {
   Deal(PyramidText());
   const Vec2 rest = Pan();

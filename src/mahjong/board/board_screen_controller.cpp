@@ -110,7 +110,7 @@ void BoardScreenController::OnBegin() {
 }
 
 void BoardScreenController::OnFrame() {
-  if (Input::PointerPressed()) mClickScreenPosition = Input::pointer();
+  if (Input::PointerPressed()) delegateMouseDown();
   if (Input::PointerReleased() && IsValidClick()) delegateMouseUp();
   if (hasScreenSizeChanged()) AdjustPositions();
   HandleKeys();
@@ -139,7 +139,7 @@ void BoardScreenController::restart() {
   SetShowMovable(mCurrentBoardLevel < kFirstUnaidedBoard);
   onZoomOutButtonClicked();
 
-  // Tiles are placed in the world, so the container must not distort them until they are fitted.
+  // An earlier fit must not distort the markers and tiles that are made next.
   mTilesContainer->SetLocalScale(Vec3(1));
   mTilesContainer->SetLocalRotation({});
   selection.Reset(*currentGameSettings->tileControllerPrefab, *mTilesContainer);
@@ -259,6 +259,8 @@ void BoardScreenController::FitTilesIntoStage() {
 
 // Picking and matching
 
+void BoardScreenController::delegateMouseDown() { mClickScreenPosition = Input::pointer(); }
+
 bool BoardScreenController::IsValidClick() const {
   return glm::distance(Input::pointer(), mClickScreenPosition) < kLongestTapPixels;
 }
@@ -308,7 +310,7 @@ void BoardScreenController::onTileMatchingAnimationCompleted() {
 }
 
 void BoardScreenController::updateVisibility() {
-  if (mShouldShowMovableTiles) pile_.DarkenBlocked();
+  if (mShouldShowMovableTiles) pile_.markMovableTiles();
   pile_.UpdateVisibility();
 }
 
@@ -391,7 +393,7 @@ void BoardScreenController::onZoomOutButtonClicked() {
 void BoardScreenController::SetShowMovable(bool show) {
   mShouldShowMovableTiles = show;
   hud_.ShowMovableMarked(show);
-  show ? pile_.DarkenBlocked() : pile_.UndarkenAll();
+  show ? pile_.markMovableTiles() : pile_.unmarkMovableTiles();
 }
 
 void BoardScreenController::animateMovableTiles() {
@@ -423,10 +425,10 @@ void BoardScreenController::onShuffleButtonClicked() {
   }
   hud_.ShowShuffles(--mNumberOfRemainingShuffles, DEFAULT_NUMBER_OF_SHUFFLES);
   if (noMoreTiles()) return;
-  selection.Clear();
+  selection.unselectAllTiles();
 
   const std::vector<TileId>& left = pile_.table.remaining();
-  if (left.size() == 2 && pile_.table.AreStacked(left[0], left[1])) return;
+  if (left.size() == 2 && pile_.table.isOverlappingY(left[0], left[1])) return;
   mStartTimeMiliseconds -= kShufflePenaltyMs;
   beginShufflingBoard();
 }

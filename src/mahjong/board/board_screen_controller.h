@@ -100,6 +100,7 @@ class BoardScreenController : public ui::ScreenController, public TileBoard {
   void FitTilesIntoStage();
 
   // Playing
+  void delegateMouseDown();
   bool IsValidClick() const;
   void delegateMouseUp();
   void HandleKeys();

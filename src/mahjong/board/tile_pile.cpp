@@ -26,10 +26,14 @@ constexpr float kPickRangeUnits = 300;
 
 }  // namespace
 
-void TilePile::Reset(const TileController& style, Object& container) {
+void TilePile::cleanupAllTiles() {
   for (const auto& tile : std::exchange(tiles_, {})) tile->object().Destroy();
-  if (measure_) measure_->object().Destroy();
   table = {};
+}
+
+void TilePile::Reset(const TileController& style, Object& container) {
+  cleanupAllTiles();
+  if (measure_) measure_->object().Destroy();
   lowest_ = Vec2(std::numeric_limits<float>::max());
   highest_ = -lowest_;
 
@@ -55,6 +59,7 @@ Vec2 TilePile::Step(Vec2 from, int columns, int rows) const {
   return {walk(from.x, cell.x, columns), walk(from.y, -cell.y, rows)};
 }
 
+// Across and up, tiles are placed within the container: the player may zoom it between two layers.
 void TilePile::BuildLayer(int layer, Component& board) {
   Object& parent = *container_->Child(fmt::format("Layer{}", layer + 1));
   const float thickness = measure_->getDepth() + kGapBetweenLayersUnits;
@@ -68,7 +73,7 @@ void TilePile::BuildLayer(int layer, Component& board) {
     tile.setAnchorRowAndColumn(place.row, place.column);
     tile.setLayerIndex(layer);
     const Vec2 at = Step(Corner(layer), place.column, place.row);
-    tile.setPosition(at.x, at.y, z);
+    tile.object().SetLocalPosition(Vec3(at, z - parent.position().z));
     lowest_ = glm::min(lowest_, at);
     highest_ = glm::max(highest_, at);
     tiles_.push_back(&tile);
@@ -85,7 +90,9 @@ void TilePile::BuildLayer(int layer, Component& board) {
 
 void TilePile::Center() {
   const Vec3 middle((lowest_ + highest_) / 2.0f, 0);
-  for (const auto& tile : tiles_) tile->object().SetPosition(tile->object().position() - middle);
+  for (const auto& tile : tiles_) {
+    tile->object().SetLocalPosition(tile->object().localPosition() - middle);
+  }
 }
 
 Vec2 TilePile::size() const {
@@ -134,12 +141,12 @@ void TilePile::UpdateVisibility() const {
   }
 }
 
-void TilePile::DarkenBlocked() const {
+void TilePile::markMovableTiles() const {
   for (TileController* tile : Remaining())
     table.IsFree(tile->id()) ? tile->undarken() : tile->darken();
 }
 
-void TilePile::UndarkenAll() const {
+void TilePile::unmarkMovableTiles() const {
   for (TileController* tile : Remaining()) tile->undarken();
 }
 

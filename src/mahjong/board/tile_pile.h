@@ -19,7 +19,7 @@ class TilePile {
   void Reset(const TileController& style, Object& container);
   /// Makes the tiles of one layer of the table, out of sight. Layers are built from the bottom up.
   void BuildLayer(int layer, Component& board);
-  /// Brings the finished pile into view, around the origin.
+  /// Brings the finished pile into view, around the container's origin.
   void Center();
 
   bool is3D() const { return measure_->is3D; }
@@ -38,11 +38,13 @@ class TilePile {
   void ShowFaces(const TileSpritesSet& pictures) const;
   /// Shows the remaining tiles, except those that nothing could be seen of.
   void UpdateVisibility() const;
-  void DarkenBlocked() const;
-  void UndarkenAll() const;
+  /// Darkens the blocked tiles, and lightens the free ones.
+  void markMovableTiles() const;
+  void unmarkMovableTiles() const;
   void HideAll() const;
 
  private:
+  void cleanupAllTiles();
   Vec2 Corner(int layer) const;
   Vec2 Step(Vec2 from, int columns, int rows) const;
 

@@ -8,7 +8,7 @@
 namespace game::mahjong {
 
 void TileSelection::Reset(const TileController& style, Object& container) {
-  Clear();
+  unselectAllTiles();
   const auto original = style.object().Child<TileHighlighter>("Highlighter");
   for (Marker& marker : markers_) {
     if (marker.highlighter) marker.highlighter->object().Destroy();
@@ -30,20 +30,20 @@ void TileSelection::Click(TileController& tile, bool isMovable, const TileBoard&
   Select(tile, isMovable);
 }
 
-void TileSelection::Clear() {
+void TileSelection::unselectAllTiles() {
   Unselect();
-  Mark(kSecond, nullptr);
+  hideTileHighlights(kSecond);
 }
 
 void TileSelection::HideMarkerOn(const TileController& tile) {
   for (const Slot slot : {kFirst, kSecond}) {
-    if (markers_[slot].tile == &tile) Mark(slot, nullptr);
+    if (markers_[slot].tile == &tile) hideTileHighlights(slot);
   }
 }
 
 void TileSelection::Select(TileController& tile, bool isMovable) {
   selected_ = &tile;
-  if (isMovable) Mark(kFirst, &tile);
+  if (isMovable) Mark(kFirst, tile);
   core::PlaySound(isMovable ? click1aSound : badClickSound);
   PlayPickup(kFirst, tile);
   tile.setTileAsSelected(true, isMovable);
@@ -52,7 +52,7 @@ void TileSelection::Select(TileController& tile, bool isMovable) {
 void TileSelection::Match(TileController& tile) {
   PlayPickup(kSecond, tile);
   tile.setTileAsSelected(true, true);
-  Mark(kSecond, &tile);
+  Mark(kSecond, tile);
   tile.setMatched(true);
   std::exchange(selected_, nullptr)->setMatched(true);
   core::PlaySound(Random().Pick(matchSounds));
@@ -60,7 +60,7 @@ void TileSelection::Match(TileController& tile) {
 
 void TileSelection::Unselect() {
   if (selected_) std::exchange(selected_, nullptr)->setTileAsSelected(false, false);
-  Mark(kFirst, nullptr);
+  hideTileHighlights(kFirst);
 }
 
 void TileSelection::PlayPickup(Slot slot, const TileController& tile) {
@@ -69,12 +69,17 @@ void TileSelection::PlayPickup(Slot slot, const TileController& tile) {
   RestartEffect(pickupParticleSystems[slot]);
 }
 
-void TileSelection::Mark(Slot slot, const TileController* tile) {
+void TileSelection::Mark(Slot slot, const TileController& tile) {
   Marker& marker = markers_[slot];
-  marker.tile = tile;
+  marker.tile = &tile;
   if (!marker.highlighter) return;
-  marker.highlighter->object().SetActive(tile != nullptr);
-  if (tile) marker.highlighter->object().SetPosition(tile->object().position());
+  marker.highlighter->object().SetActive(true);
+  marker.highlighter->object().SetPosition(tile.object().position());
+}
+
+void TileSelection::hideTileHighlights(Slot slot) {
+  markers_[slot].tile = nullptr;
+  SetActiveIfPresent(markers_[slot].highlighter, false);
 }
 
 void TileSelection::Describe(Schema<TileSelection>& schema) {

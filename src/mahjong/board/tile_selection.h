@@ -23,7 +23,7 @@ class TileSelection {
 
   Handle<TileController> selected() const { return selected_; }
   void Click(TileController& tile, bool isMovable, const TileBoard& board);
-  void Clear();
+  void unselectAllTiles();
   void HideMarkerOn(const TileController& tile);
 
   static void Describe(Schema<TileSelection>& schema);
@@ -40,7 +40,8 @@ class TileSelection {
   void Match(TileController& tile);
   void Unselect();
   void PlayPickup(Slot slot, const TileController& tile);
-  void Mark(Slot slot, const TileController* tile);
+  void Mark(Slot slot, const TileController& tile);
+  void hideTileHighlights(Slot slot);
 
   Handle<TileController> selected_;
   std::array<Marker, 2> markers_;

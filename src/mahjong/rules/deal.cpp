@@ -29,7 +29,7 @@ Deal Deal::First(Table table, std::vector<std::string> names, int boardNumber, D
 Deal Deal::Reshuffle(Table table, Dice dice) { return {std::move(table), std::move(dice)}; }
 
 bool Deal::TakePair() {
-  const std::vector<TileId> free = table_.FreeTiles();
+  const std::vector<TileId> free = table_.getArrayOfMovableTiles();
   const int count = static_cast<int>(free.size());
   std::optional<TilesPair> pair;
   int draws = 0;

@@ -74,18 +74,18 @@ bool Table::IsEnclosed(TileId tile) const {
          IsFull({{layer + 1, row + 2, column + 2}, 1, 1});
 }
 
-bool Table::AreStacked(TileId a, TileId b) const {
-  return std::ranges::count(TilesAbove(a), b) > 0 || std::ranges::count(TilesAbove(b), a) > 0;
+bool Table::isOverlappingY(TileId a, TileId b) const {
+  return std::ranges::count(getTilesAbove(a), b) > 0 || std::ranges::count(getTilesAbove(b), a) > 0;
 }
 
-std::vector<TileId> Table::FreeTiles() const {
+std::vector<TileId> Table::getArrayOfMovableTiles() const {
   std::vector<TileId> free = remaining_;
   std::erase_if(free, [this](TileId tile) { return !IsFree(tile); });
   return free;
 }
 
 std::vector<TilesPair> Table::Moves() const {
-  const std::vector<TileId> free = FreeTiles();
+  const std::vector<TileId> free = getArrayOfMovableTiles();
   std::vector<TilesPair> moves;
   for (auto first = free.begin(); first != free.end(); ++first) {
     for (auto second = first + 1; second != free.end(); ++second) {

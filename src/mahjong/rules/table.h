@@ -47,18 +47,18 @@ class Table {
   void Remove(TileId tile);
 
   /// The tile in each occupied cell on top of, or beside, a tile.
-  std::vector<TileId> TilesAbove(TileId tile) const { return TilesIn(Above(place(tile))); }
-  std::vector<TileId> TilesLeftOf(TileId tile) const { return TilesIn(LeftOf(place(tile))); }
-  std::vector<TileId> TilesRightOf(TileId tile) const { return TilesIn(RightOf(place(tile))); }
+  std::vector<TileId> getTilesAbove(TileId tile) const { return TilesIn(Above(place(tile))); }
+  std::vector<TileId> getTilesLeftOf(TileId tile) const { return TilesIn(LeftOf(place(tile))); }
+  std::vector<TileId> getTilesRightOf(TileId tile) const { return TilesIn(RightOf(place(tile))); }
 
   bool IsFree(TileId tile) const;
   bool IsCompletelyCovered(TileId tile) const { return IsFull(Above(place(tile))); }
   /// Covered and walled in, so that nothing of it shows from the front right.
   bool IsEnclosed(TileId tile) const;
   /// Whether one of the two lies on the other.
-  bool AreStacked(TileId a, TileId b) const;
+  bool isOverlappingY(TileId a, TileId b) const;
 
-  std::vector<TileId> FreeTiles() const;
+  std::vector<TileId> getArrayOfMovableTiles() const;
   /// Every match that could be made now, ordered by first tile and then by second.
   std::vector<TilesPair> Moves() const;
 

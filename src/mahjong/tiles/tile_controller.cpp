@@ -213,7 +213,7 @@ void TileController::FadeOutOnMatch() {
   const Color body = mRenderer->material().color;
   ValueTo(object(), body, body.WithAlpha(matchFade().finalAlpha),
           [this](Color color) { OnFadeoutColorUpdated(color); },
-          {.time = matchFade().seconds, .onComplete = [this] { makeInvisible(); }});
+          {.time = matchFade().seconds, .onComplete = [this] { OnFadeoutColorCompleted(); }});
 }
 
 void TileController::OnFadeoutColorUpdated(Color color) {

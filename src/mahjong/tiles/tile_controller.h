@@ -162,6 +162,7 @@ class TileController : public Component {
  private:
   void OnColorUpdated(Color color);
   void OnFadeoutColorUpdated(Color color);
+  void OnFadeoutColorCompleted() { makeInvisible(); }
   void TweenToPulsationValue();
   void TweenToInitialValue();
   void onMatchingAnimationTweenHalfFinished();
