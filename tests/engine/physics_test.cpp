@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Witness : public Component {
+class ContactWitness : public Component {
  public:
   void OnContact(Collider& other) override {
     seen.push_back("contact " + other.name());
@@ -32,15 +32,17 @@ class PhysicsTest : public BareEngineTest {
       "<Object name='Floor' position='0 -0.01 0'><BoxCollider size='99 0.02 99' bounce='0.5'/>"
       "</Object>";
 
-  PhysicsTest() { RegisterComponents<Witness>(); }
+  PhysicsTest() { RegisterComponents<ContactWitness>(); }
 
   static std::string Ball(const std::string& position, const std::string& body = "") {
     return "<Object name='Ball' position='" + position +
-           "'><SphereCollider bounce='0.5'/><RigidBody " + body + "/><Witness/></Object>";
+           "'><SphereCollider bounce='0.5'/><RigidBody " + body + "/><ContactWitness/></Object>";
   }
   static RigidBody& body() { return *Find<RigidBody>("Ball"); }
   static Vec3 position() { return Find("Ball")->position(); }
-  static Witness& witness(std::string_view name = "Ball") { return *Find<Witness>(name); }
+  static ContactWitness& witness(std::string_view name = "Ball") {
+    return *Find<ContactWitness>(name);
+  }
 };
 
 TEST_F(PhysicsTest, AThrownBodyFollowsItsParabolaSmoothlyAtAnyFrameRate) {
@@ -103,7 +105,7 @@ TEST_F(PhysicsTest, ABodyFallsAsleepAndAMovingColliderWakesIt) {
 
 TEST_F(PhysicsTest, AKinematicBodyStaysWhereItIsPutAndSetsOffTriggers) {
   Open(Ball("0 5 0", "isKinematic='true'") +
-       "<Object name='Zone'><BoxCollider isTrigger='true'/><Witness/></Object>");
+       "<Object name='Zone'><BoxCollider isTrigger='true'/><ContactWitness/></Object>");
   Frames(4);
   EXPECT_EQ(position(), Vec3(0, 5, 0));
 
@@ -117,7 +119,8 @@ TEST_F(PhysicsTest, AKinematicBodyStaysWhereItIsPutAndSetsOffTriggers) {
 
 TEST_F(PhysicsTest, BodiesMeetOnlyTheirOwnKindAndLayer) {
   Open(Ball("0 2 0") +
-       "<Object name='Disc' position='0 2 7'><CircleCollider2D/><RigidBody2D/><Witness/></Object>"
+       "<Object name='Disc' position='0 2 "
+       "7'><CircleCollider2D/><RigidBody2D/><ContactWitness/></Object>"
        "<Object name='Ledge'><BoxCollider2D size='9 1'/></Object>"
        "<Object name='Button' layer='Widgets'><BoxCollider/></Object>");
   Frames(40);
