@@ -1,6 +1,8 @@
 // The Mahjong board with 144 tiles, at 1280 x 800.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "app/board_player.h"
 #include "budget.h"
@@ -85,6 +87,17 @@ void IdleBoard(benchmark::State& state) {
   Report("Board, left alone: draws a second", draws / std::round(Time::now() - start), 1, "");
 }
 BENCHMARK(IdleBoard)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void IdleWindow(benchmark::State& state) {
+  for ([[maybe_unused]] auto run : state) {
+    std::FILE* output = popen(IDLE_BOARD_COMMAND, "r");
+    double percent = 0;
+    if (std::fscanf(output, "%lf", &percent) != 1) percent = HUGE_VAL;
+    pclose(output);
+    Report("Board, left alone in a real window: share of a core", percent, 10, "%");
+  }
+}
+BENCHMARK(IdleWindow)->Unit(benchmark::kSecond)->Iterations(1);
 
 void WholeDeal(benchmark::State& state) {
   const Table table(ParseLayout(Pyramid()));
