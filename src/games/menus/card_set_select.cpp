@@ -3,7 +3,6 @@
 #include "core/level_manager.h"
 #include "core/scene_hand_over.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
@@ -12,17 +11,13 @@
 #include "ui/buttons/key_presses.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/dialogs/generic_dialog_controller.h"
+#include "ui/sections/layout.h"
 
 namespace game::menus {
-namespace {
 
 using core::LevelManager;
-
-float HalfHeight(const Object& object) { return object.Get<BoxCollider>()->bounds().extents().y; }
-
-void SetY(Object& object, float y) { object.SetPosition(WithY(object.position(), y)); }
-
-}  // namespace
+using ui::HalfHeightOf;
+using ui::SetY;
 
 void CardSetSelectScreenController::OnBegin() {
   ui::GenericDialogController::isDialogVisible = false;
@@ -47,10 +42,10 @@ void CardSetSelectScreenController::LayOut(Object& list) {
   const float top = camera->ScreenToWorld(Screen::size()).y;
   Object& bottomBar = *Find("ScrollingPlaneBottomBar");
   Object& topBar = *Find("ScrollingPlaneTopBar");
-  SetY(bottomBar, bottom + HalfHeight(bottomBar));
+  SetY(bottomBar, bottom + HalfHeightOf(bottomBar));
   SetY(topBar, top);
-  Log("topBarHeight={} scrollingPanelHeight={}", HalfHeight(topBar), HalfHeight(list));
-  SetY(list, top - HalfHeight(topBar) - HalfHeight(list));
+  Log("topBarHeight={} scrollingPanelHeight={}", HalfHeightOf(topBar), HalfHeightOf(list));
+  SetY(list, top - HalfHeightOf(topBar) - HalfHeightOf(list));
   if (!cantPlayLevelDialog) return;
   SetY(*cantPlayLevelDialog, (top + bottom) / 2);
   cantPlayLevelDialog->SetActive(false);

@@ -6,27 +6,24 @@
 #include "core/util.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "screens/select/mahjong_level_button.h"
 #include "services/ads/ad_mob_controller.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/dialogs/generic_dialog_controller.h"
+#include "ui/sections/layout.h"
 
 namespace game::screens {
 namespace {
+
+using ui::HalfHeightOf;
+using ui::SetY;
 
 constexpr float kOpeningTurnSeconds = 0.1f;
 /// Of so many visits, so many go without a banner.
 constexpr int kBannerDraws = 99;
 constexpr int kDrawsWithoutBanner = 29;
-
-float HalfHeightOf(const Object& object) { return object.Get<BoxCollider>()->bounds().extents().y; }
-
-void SetY(Object& object, float y) {
-  object.SetPosition({object.position().x, y, object.position().z});
-}
 
 }  // namespace
 
