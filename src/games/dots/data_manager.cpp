@@ -68,14 +68,22 @@ void DataManager::SettingUpFilePath() {
 }
 
 void DataManager::SaveWorldsToFile(std::span<const WorldData> worldsData) {
-  SettingUpFilePath();
-  worldsData.empty() ? Log("Data is Null") : Log("Saving Data to {} File", formatName());
+  isBinary() ? SaveDataToBinaryFile(worldsData) : SaveDataToXMLFile(worldsData);
 }
 
 std::vector<DataManager::WorldData> DataManager::LoadWorldsFromFile() {
+  return isBinary() ? LoadDataFromBinaryFile() : LoadDataFromXMLFile();
+}
+
+void DataManager::SaveAs(std::string_view format, std::span<const WorldData> data) {
+  SettingUpFilePath();
+  data.empty() ? Log("Data is Null") : Log("Saving Data to {} File", format);
+}
+
+std::vector<DataManager::WorldData> DataManager::LoadAs(std::string_view format) {
   SettingUpFilePath();
   if (std::error_code ignored; std::filesystem::exists(filePath, ignored)) {
-    Log("Loading Data from {} File", formatName());
+    Log("Loading Data from {} File", format);
   } else {
     Log("{} is not exists", filePath.string());
   }

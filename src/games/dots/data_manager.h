@@ -52,6 +52,10 @@ class DataManager : public Component {
   /// These only log. Loading gives no records, so there are none to reset.
   void SaveWorldsToFile(std::span<const WorldData> worldsData);
   std::vector<WorldData> LoadWorldsFromFile();
+  void SaveDataToBinaryFile(std::span<const WorldData> data) { SaveAs("Binary", data); }
+  void SaveDataToXMLFile(std::span<const WorldData> data) { SaveAs("XML", data); }
+  std::vector<WorldData> LoadDataFromBinaryFile() { return LoadAs("Binary"); }
+  std::vector<WorldData> LoadDataFromXMLFile() { return LoadAs("XML"); }
   void ResetGameData() { LoadWorldsFromFile(); }
   void SettingUpFilePath();
 
@@ -64,7 +68,8 @@ class DataManager : public Component {
 
  private:
   bool isBinary() const { return serilizationMethod == SerilizationMethod::BINARY; }
-  const char* formatName() const { return isBinary() ? "Binary" : "XML"; }
+  void SaveAs(std::string_view format, std::span<const WorldData> data);
+  std::vector<WorldData> LoadAs(std::string_view format);
 
   std::filesystem::path filePath;
 };

@@ -125,7 +125,8 @@ void GameManager::OnDotClickOrMove() {
   }
   previousDot = currentDot;
   core::PlaySound(connectedSFX);
-  !isFirstTap&& CheckLevelComplete() ? OnLevelComplete() : MarkPathEnd();
+  if (!isFirstTap && CheckLevelComplete()) return OnLevelComplete();
+  MarkPathEnd();
 }
 
 bool GameManager::DrawLine() {

@@ -22,6 +22,11 @@ constexpr float kCountLingerSeconds = 0.5f;
 constexpr int kGameSceneClickLengths = 10;
 constexpr int kCheatGestureTaps = 20;
 
+float ClickSeconds() {
+  const core::SoundFxManager* sounds = core::SoundFxManager::GetInstance();
+  return sounds && sounds->buttonClickSound ? sounds->buttonClickSound->length : 0;
+}
+
 /// Whether the answer is yes.
 bool ReadAnswer(std::string_view dialog, const Object& button) {
   const bool isYes = button.name() == "YesButton";
@@ -127,22 +132,20 @@ void UIEvents::OnQuorvinButtonClicked() {
 
 void UIEvents::LoadSettingsScene() {
   PlayClickSound();
-  StartRoutine(&UIEvents::LoadSceneAsync, std::string(Scenes::settingsSecne));
+  StartLoading(Scenes::settingsSecne);
 }
 
-void UIEvents::LoadGameScene() { LoadAfterClicks(Scenes::gameScene, kGameSceneClickLengths); }
+void UIEvents::LoadGameScene() {
+  CallAfter(kGameSceneClickLengths * ClickSeconds(), &UIEvents::LoadGameSceneStep2);
+}
 
-void UIEvents::ClickThenLoad(std::string_view sceneName) {
+void UIEvents::ClickThen(void (UIEvents::*step)()) {
   PlayClickSound();
-  LoadAfterClicks(sceneName, 1);
+  CallAfter(ClickSeconds(), step);
 }
 
-void UIEvents::LoadAfterClicks(std::string_view sceneName, int clickLengths) {
-  const core::SoundFxManager* sounds = core::SoundFxManager::GetInstance();
-  const AudioClip* click = sounds ? sounds->buttonClickSound : nullptr;
-  CallAfter(click ? click->length * clickLengths : 0, [this, scene = std::string(sceneName)] {
-    StartRoutine(&UIEvents::LoadSceneAsync, scene);
-  });
+void UIEvents::StartLoading(std::string_view sceneName) {
+  StartRoutine(&UIEvents::LoadSceneAsync, std::string(sceneName));
 }
 
 Routine UIEvents::LoadSceneAsync(std::string sceneName) {

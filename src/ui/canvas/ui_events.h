@@ -71,14 +71,19 @@ class UIEvents : public Component {
   void ToggleVibration(bool enable) { enableVibration = enable; }
   void OnQuorvinButtonClicked();
 
-  // Connect the dots. Most scenes load once the click has been heard.
+  // Connect the dots. Most scenes load in a second step, once the click has been heard.
 
-  void LoadMainScene() { ClickThenLoad(Scenes::mainScene); }
-  void LoadHowToPlayScene() { ClickThenLoad(Scenes::htpScene); }
-  void LoadWorldsScene() { ClickThenLoad(Scenes::worldsScene); }
-  void LoadLevelsScene() { ClickThenLoad(Scenes::levelsScene); }
+  void LoadMainScene() { ClickThen(&UIEvents::LoadMainSceneStep2); }
+  void LoadHowToPlayScene() { ClickThen(&UIEvents::LoadHowToPlaySceneStep2); }
+  void LoadWorldsScene() { ClickThen(&UIEvents::LoadWorldsSceneStep2); }
+  void LoadLevelsScene() { ClickThen(&UIEvents::LoadLevelsSceneStep2); }
   void LoadSettingsScene();
   void LoadGameScene();
+  void LoadMainSceneStep2() { StartLoading(Scenes::mainScene); }
+  void LoadHowToPlaySceneStep2() { StartLoading(Scenes::htpScene); }
+  void LoadWorldsSceneStep2() { StartLoading(Scenes::worldsScene); }
+  void LoadLevelsSceneStep2() { StartLoading(Scenes::levelsScene); }
+  void LoadGameSceneStep2() { StartLoading(Scenes::gameScene); }
   Routine LoadSceneAsync(std::string sceneName);
   /// These send "Select" to the world's or level's object, then load the next scene.
   void OnWorldClick(Object* world);
@@ -99,8 +104,8 @@ class UIEvents : public Component {
   void Open(Confirmation& confirmation);
   /// False when it was not open.
   bool Close(Confirmation& confirmation);
-  void ClickThenLoad(std::string_view sceneName);
-  void LoadAfterClicks(std::string_view sceneName, int clickLengths);
+  void ClickThen(void (UIEvents::*step)());
+  void StartLoading(std::string_view sceneName);
 
   Confirmation reset_;
   Confirmation acknowledgement_;
