@@ -3,22 +3,18 @@
 #include "core/sound_fx_manager.h"
 #include "core/util.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "screens/maker_pages.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/dialogs/generic_dialog_controller.h"
 #include "ui/planes/swiping_plane.h"
+#include "ui/sections/layout.h"
 
 namespace game::screens {
-namespace {
 
-float HalfHeightOf(const Object& object) { return object.Get<BoxCollider>()->bounds().size.y / 2; }
-
-void SetY(Object& object, float y) { object.SetPosition(WithY(object.position(), y)); }
-
-}  // namespace
+using ui::HalfHeightOf;
+using ui::SetY;
 
 void SideScreen::OnFrame() {
   if (ui::TakeBackPress() || Input::MenuPressed()) Scenes::Load("TitleScene");
