@@ -115,6 +115,8 @@ TEST_F(DotsTest, StarsFollowTheClockAndShowInTheGridOfTheNextRun) {
   }
 
   Restart();
+  // A file of its own, since the other games keep their stars under the same keys.
+  EXPECT_TRUE(std::filesystem::exists(folder() / "dots.xml"));
   Load("Levels");
   const auto litStars = [](int level) {
     const auto images =

@@ -152,6 +152,17 @@ TEST_F(WorldTest, ALockedLevelIsBoughtOnceTheOneBeforeIsBeaten) {
   }
 }
 
+TEST_F(WorldTest, ALevelBelowOneCostsWhatTheFirstDoes) {
+  LevelManager::SetAvailableCoins(50);
+  OpenBoard();
+  WorldButton& button = *Find<WorldButton>("2");
+  button.levelNo = 0;
+  button.isLocked = true;
+  button.DoneZoomOut();
+  EXPECT_FALSE(button.isLocked);
+  EXPECT_EQ(LevelManager::GetAvailableCoins(), 50 - LevelManager::levelCoinsRequirement.front());
+}
+
 TEST_F(WorldTest, ThePagerTurnsBySwipeButtonAndKey) {
   Load("WorldSelectScene");
   Drag({800, 400}, {500, 400}, 0.3);
