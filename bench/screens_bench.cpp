@@ -98,8 +98,8 @@ void SceneLoad(benchmark::State& state, const std::string& scene, double budgetM
 }
 
 const bool areSceneLoadsRegistered = [] {
-  for (const std::string scene :
-       {"TitleScene", "LevelSelectScene", "TileSelectScene", "GameScene"}) {
+  for (const std::string scene : {"BootScene", "TitleScene", "HelpScene", "LevelSelectScene",
+                                  "TileSelectScene", "GameScene", "GameWonScene"}) {
     const double budgetMs = scene == "LevelSelectScene" ? kLevelSelectBudgetMs : kSceneBudgetMs;
     benchmark::RegisterBenchmark(("SceneLoad/" + scene).c_str(), SceneLoad, scene, budgetMs)
         ->Unit(benchmark::kMillisecond)
