@@ -94,6 +94,22 @@ TEST_F(ButtonTest, LevelButtonShowsItsRecordAndOpensItsLevelUnlessLocked) {
   EXPECT_EQ(core::LevelManager::levelNo, 7);
 }
 
+TEST_F(ButtonTest, DifficultyButtonShowsItsWinRate) {
+  LoadButton(R"(DifficultyButton difficultyLevel="2")", "B",
+             R"(<Object name="RatioText"><TextMesh text="x"/></Object>
+                <Object name="PercentText"><TextMesh text="x"/></Object>)");
+  const auto shown = [this] {
+    Find<DifficultyButton>()->UpdateWinRate();
+    return TextOf("RatioText") + "|" + TextOf("PercentText");
+  };
+  EXPECT_EQ(shown(), "|");
+  core::LevelManager::AddLosingGame(2);
+  EXPECT_EQ(shown(), "1 PLAY|WIN RATE:0%");
+  core::LevelManager::AddWinningGame(2);
+  core::LevelManager::AddWinningGame(2);
+  EXPECT_EQ(shown(), "3 PLAYS|WIN RATE:67%");
+}
+
 class FocusTest : public UiTest {
  protected:
   /// A B C above D, which stands under B.

@@ -56,6 +56,37 @@ TEST_F(DialogTest, TheFlagsGoWithTheScene) {
   EXPECT_FALSE(GenericDialogController::isDialogVisible);
 }
 
+TEST_F(DialogTest, AQuestionPassesOnItsAnswerAndWaitsToBeHidden) {
+  LoadUi(R"(<Object name="Question" prefab="ui/yes_no_dialog" title="x"><YesNoDialogController>
+      <dialogClosedFunction targetTag="Screen" functionName="Note"/>
+    </YesNoDialogController></Object>)");
+  const Handle<YesNoDialogController> question = Find<YesNoDialogController>();
+  question->Show(true, false, "Sure?");
+  Wait(0.5);
+  for (const bool answer : {true, false, true}) {
+    Press(answer ? "YesButton" : "NoButton");
+    EXPECT_THAT(Heard(), ElementsAre("0"));
+    EXPECT_EQ(question->isYes, answer);
+    EXPECT_TRUE(question->IsVisible());
+  }
+  question->Show(true, false, "Really?");
+  EXPECT_FALSE(question->isYes);
+}
+
+TEST_F(DialogTest, ARefusalShowsWhateverItIsToldAndClosesByButtonOrKey) {
+  LoadUi(R"(<Object name="Refusal" prefab="menus/cant_play_dialog"/>)");
+  const Handle<CantPlayLevelDialogController> refusal = Find<CantPlayLevelDialogController>();
+  for (const bool byKey : {false, true}) {
+    refusal->Show(false, false, "Not yet");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Refusal/Text"), "Not yet");
+    EXPECT_NEAR(refusal->object().position().y, 0, 0.01);
+    byKey ? PressKey(Key::Return) : Press("OkButton");
+    Wait(2);
+    EXPECT_FALSE(refusal->isActive() || GenericDialogController::isDialogVisible) << byKey;
+  }
+}
+
 class PoppingDialogTest : public UiTest {
  protected:
   /// Such a dialog is inactive from its first frame on.
@@ -83,7 +114,7 @@ class PoppingDialogTest : public UiTest {
            <Object name="ScoreText"><RichText/><CountingText/></Object>
            <Object name="BestScoreText"><RichText/><CountingText/><EndStarScript/></Object>
            <Repeat var="n" from="1" to="2">
-             <Object name="Star${n}"><SpriteRenderer/><EndStarScript/></Object>
+             <Object name="Star${n}" scale="2"><SpriteRenderer/><EndStarScript/></Object>
            </Repeat>)" +
         OwnButton("RestartButton", 8) + OwnButton("ContinueButton", 0) +
         OwnButton("QuitButton", -8));
@@ -114,6 +145,15 @@ TEST_F(PoppingDialogTest, ShowingCancelsAPendingHide) {
   EXPECT_FALSE(dialog->isActive());
 }
 
+TEST_F(PoppingDialogTest, ACloseButtonHidesItAtOnceAndStillReports) {
+  const auto dialog = LoadDialog<GenericDialogController>(R"(<GenericDialogController/>
+      <Object name="Close" prefab="ui/bodies/text_button"><CloseDialogButton dialog=".."/></Object>)");
+  dialog->Show(true, false);
+  Press("Close");
+  EXPECT_THAT(Heard(), ElementsAre("Close"));
+  EXPECT_FALSE(dialog->isActive() || GenericDialogController::isDialogVisible);
+}
+
 TEST_F(PoppingDialogTest, ResultsRunThroughMoreStarsThanThereAreAndContinueByKey) {
   DefineScene("LoadingScene");
   const auto results = LoadResults();
@@ -128,6 +168,7 @@ TEST_F(PoppingDialogTest, ResultsRunThroughMoreStarsThanThereAreAndContinueByKey
   EXPECT_EQ(TextOf("ScoreText"), "0");
   EXPECT_FALSE(Find("ContinueButton"));
   Wait(2);
+  for (const char* star : {"Star1", "Star2"}) EXPECT_EQ(Find(star)->localScale(), Vec3(2)) << star;
   EXPECT_EQ(TextOf("ScoreText"), "120");
   EXPECT_EQ(TextOf("BestScoreText"), "BEST: 300");
   EXPECT_EQ(core::LevelManager::GetLastUnlockedLevelNumber(), 5);

@@ -1,3 +1,4 @@
+#include "engine/system/settings.h"
 #include "ui/bars/counting_text.h"
 #include "ui/bars/game_ui.h"
 #include "ui/bars/value_bar.h"
@@ -37,14 +38,16 @@ TEST_F(DisplayTest, CountersEndOnTheirTargets) {
   EXPECT_EQ(TextOf("Count"), "T 01:01!");
 }
 
-TEST_F(DisplayTest, TheTopBarFollowsAResizeAlsoAfterTheWin) {
-  LoadUi(R"(
+const std::string kTopBar = R"(
     <Object name="GUICamera" position="0 0 -100"><Camera orthographicSize="40"/><GameUI/></Object>
     <Object name="Bar"><BoxCollider/></Object>
     <Object name="OptionsButton" position="0 35"><BoxCollider size="6 8 1"/></Object>
     <Object name="Timer"><BoxCollider size="20 4 1"/></Object>
     <Object name="BallStat"><BoxCollider/></Object>
-    <Object name="LevelText"><BoxCollider size="10 4 1"/></Object>)");
+    <Object name="LevelText"><BoxCollider size="10 4 1"/></Object>)";
+
+TEST_F(DisplayTest, TheTopBarFollowsAResizeAlsoAfterTheWin) {
+  LoadUi(kTopBar);
   GameUI& bar = *Find<GameUI>();
   EXPECT_NEAR(Find("OptionsButton")->position().x, 58, 0.01);
   EXPECT_NEAR(Find("LevelText")->position().x, 50, 0.01);
@@ -60,6 +63,23 @@ TEST_F(DisplayTest, TheTopBarFollowsAResizeAlsoAfterTheWin) {
   EXPECT_FALSE(Find("Timer"));
   EXPECT_NEAR(Find("OptionsButton")->position().x, 74, 0.01);
   EXPECT_NEAR(Find("Bar")->position().y, 95.2, 0.01);
+}
+
+TEST_F(DisplayTest, OnATvTheTopBarHasItsOwnMargins) {
+  Settings::Set("deviceModel", "AFTB");
+  LoadUi(kTopBar);
+  EXPECT_NEAR(Find("OptionsButton")->position().x, 59.5, 0.01);
+  EXPECT_NEAR(distance(Find("Timer")->position(), Vec3(-52.5f, -998.0875f, 0)), 0, 0.01);
+}
+
+TEST_F(DisplayTest, APunchSwellsPastItsOwnScaleWhereverItStarts) {
+  LoadUi(R"(<Object name="P" scale="2"><PunchToScale/></Object>)");
+  Find<PunchToScale>()->StartPunching({});
+  EXPECT_EQ(Find("P")->localScale().x, 0);
+  Wait(0.22);
+  EXPECT_NEAR(Find("P")->localScale().x, 2.5, 0.02);
+  Wait(0.4);
+  EXPECT_EQ(Find("P")->localScale(), Vec3(2));
 }
 
 TEST_F(DisplayTest, StarsAppearInTurnWithWhateverMessagesThereAre) {

@@ -21,7 +21,8 @@ class EndStarScript : public Component {
   std::string message;
   Handle<Text> messageRich;
 
-  void OnBegin() override { originalScale = object().localScale(); }
+  /// In a dialog that starts hidden, the first star bursts before it has begun.
+  void OnCreated() override { originalScale = object().localScale(); }
 
   void Show() { SetShown(true); }
   void Hide() { SetShown(false); }

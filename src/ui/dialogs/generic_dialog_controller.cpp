@@ -23,8 +23,9 @@ constexpr float kPopDistanceUnits = 1;
 
 void DialogClosedTouchFunction::Send() const {
   if (targetTag.empty() || functionName.empty()) return;
-  if (Object* target = FindWithTag(targetTag))
+  if (Object* target = FindWithTag(targetTag)) {
     target->SendRequired(functionName, functionParameter);
+  }
 }
 
 void DialogClosedTouchFunction::Describe(Schema<DialogClosedTouchFunction>& schema) {
