@@ -76,6 +76,16 @@ TEST_F(OptionsTest, OnlyYesResetsAndItReachesAHiddenWorldBoard) {
   EXPECT_THAT(worlds->heard, ElementsAre("UpdateButtons"));
 }
 
+TEST_F(OptionsTest, ASwitchStaysAsStoredWhileAConfirmationIsLeaving) {
+  LoadOptions();
+  AskForReset();
+  PressKey(Key::Escape);
+  Wait(0.25);
+  Press("VibrationButton");
+  EXPECT_TRUE(core::LevelManager::GetEnableVibration());
+  EXPECT_TRUE(Find("VibrationButton/On"));
+}
+
 TEST_F(OptionsTest, TheCountOfConfirmationsStaysBalanced) {
   LoadOptions();
   UIEvents& events = *Find<UIEvents>();
