@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound_fx_manager.h"
+#include "effects/kit/wait.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -58,7 +59,7 @@ void VPKButtonFunction::Describe(Schema<VPKButtonFunction>& schema) {
 Routine VPKButtonLoadLevel::LoadLevel() {
   ClickAsEffect();
   Time::SetScale(1);
-  co_await Seconds(delay);
+  co_await WaitASec(delay);
   if (!levelName.empty()) Scenes::Load(levelName);
 }
 
@@ -70,7 +71,7 @@ void VPKButtonLoadLevel::Describe(Schema<VPKButtonLoadLevel>& schema) {
 
 Routine VPKButtonOpenURL::OpenUrl() {
   ClickOnSource();
-  co_await Seconds(delay);
+  co_await WaitASec(delay);
   if (!urlName.empty()) Application::OpenLink(urlName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/kit/wait.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
@@ -32,8 +33,9 @@ void VPKAnimateColors::Approach(float share) {
   if (colorIndex < 0 || colorIndex >= std::ssize(colorList)) return;
   const Color wanted = colorList[colorIndex];
   if (auto text = object().Get<Text>()) text->color = Mix(text->color, wanted, share);
-  if (auto sprite = object().Get<SpriteRenderer>())
+  if (auto sprite = object().Get<SpriteRenderer>()) {
     sprite->color = Mix(sprite->color, wanted, share);
+  }
 }
 
 void VPKAnimateColors::Describe(Schema<VPKAnimateColors>& schema) {
@@ -53,7 +55,7 @@ void VPKShakeCamera::OnBegin() {
 }
 
 Routine VPKShakeCamera::ShakeAfterDelay() {
-  co_await Seconds(delay);
+  co_await WaitASec(delay);
   StartShake();
 }
 

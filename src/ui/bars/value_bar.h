@@ -7,8 +7,7 @@
 namespace game::ui {
 
 /// What sliders and health bars share: the sprite on the child "Bar", as long as the value and
-/// coloured by it. While the full value is not positive, nothing is redrawn and the percentage is
-/// 0.
+/// coloured by it. Without a positive full value, nothing is redrawn and the percentage is 0.
 class ValueBar : public Component {
  public:
   /// At the full value, at half of it and at 0.

@@ -44,7 +44,11 @@ void PunchToScale::Describe(Schema<PunchToScale>& schema) {
 }
 
 void SpriteFaderScript::FadeInThenOut() {
-  FadeTo(targetColor, {.onComplete = [this] { FadeTo(kClear, {.delay = delayInBetween}); }});
+  FadeTo(targetColor, {.onComplete = [this] { OnFadeInBeforeOutCompleteCallBack(); }});
+}
+
+void SpriteFaderScript::OnFadeInBeforeOutCompleteCallBack() {
+  FadeTo(kClear, {.delay = delayInBetween});
 }
 
 void SpriteFaderScript::FadeTo(Color color, TweenOptions options) {

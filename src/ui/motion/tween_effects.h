@@ -62,6 +62,7 @@ class SpriteFaderScript : public Component {
  private:
   void FadeTo(Color color, TweenOptions options);
   void OnColorUpdated(Color color);
+  void OnFadeInBeforeOutCompleteCallBack();
 };
 
 }  // namespace game::ui
