@@ -55,6 +55,8 @@ TEST_F(OptionsTest, EverySettingCanBeChangedByKeys) {
   Wait(1);
   EXPECT_EQ(UIEvents::visibleDialogCount, 0) << "the answer also pressed the reset button";
   EXPECT_EQ(Focused(), "ResetGameButton");
+  Find<OptionsBoardController>()->Show();
+  EXPECT_TRUE(Find("VibrationButton/On")) << "the reset turned it on again";
 }
 
 TEST_F(OptionsTest, OnlyYesResetsAndItReachesAHiddenWorldBoard) {

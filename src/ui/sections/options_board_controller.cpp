@@ -25,9 +25,7 @@ void ShowVolume(SliderBar* slider, float volume) {
 
 void OptionsBoardController::OnBegin() {
   SectionController::OnBegin();
-  if (auto vibration = object().Child<ToggleButton>("Vibration/VibrationButton")) {
-    vibration->SetIsOn(core::LevelManager::GetEnableVibration());
-  }
+  ShowStoredVibration();
   if (!isDuringGame) {
     SetActiveIfPresent(object().Child("RestartButton"), false);
     SetActiveIfPresent(object().Child("QuitButton"), false);
@@ -39,6 +37,13 @@ void OptionsBoardController::Show() {
   if (!isVisible) ActivateButtonController();
   SectionController::Show();
   ShowStoredVolumes();
+  ShowStoredVibration();  // A reset of the game may have changed it.
+}
+
+void OptionsBoardController::ShowStoredVibration() {
+  if (auto vibration = object().Child<ToggleButton>("Vibration/VibrationButton")) {
+    vibration->SetIsOn(core::LevelManager::GetEnableVibration());
+  }
 }
 
 void OptionsBoardController::ShowStoredVolumes() {

@@ -20,6 +20,9 @@ class OptionsBoardController : public SectionController {
   void ShowStoredVolumes();
 
   static void Describe(Schema<OptionsBoardController>& schema);
+
+ private:
+  void ShowStoredVibration();
 };
 
 }  // namespace game::ui
