@@ -3,6 +3,7 @@
 #include "core/components.h"
 #include "effects/components.h"
 #include "games/archery/components.h"
+#include "games/basketball/components.h"
 #include "games/dots/components.h"
 #include "games/menus/components.h"
 #include "mahjong/components.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
   screens::RegisterComponents();
   effects::RegisterComponents();
   archery::RegisterComponents();
+  basketball::RegisterComponents();
   menus::RegisterComponents();
   dots::RegisterComponents();
 }
