@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -25,8 +27,13 @@ LogSink TerminalSink(LogLevel lowest) {
   return [lowest](LogLevel level, std::string_view line) {
     if (level < lowest) return;
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-    std::fprintf(stderr, "%s%.*s\n", kPrefixes[static_cast<int>(level)],
-                 static_cast<int>(line.size()), line.data());
+    // A line may quote a server, which is not to send the terminal commands.
+    const auto isCommand = [](unsigned char c) {
+      return std::iscntrl(c) && c != '\n' && c != '\t';
+    };
+    std::string plain(line);
+    std::ranges::replace_if(plain, isCommand, '?');
+    std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], plain.c_str());
   };
 }
 
