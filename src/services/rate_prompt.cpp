@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/long_lived.h"
+#include "core/sound_fx_manager.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
@@ -121,6 +122,7 @@ void RateDialogController::OnFrame() {
 
 void RateDialogController::Answer(std::string_view message) {
   if (!rateDialog->isShown()) return;
+  core::PlayClickSound();
   Broadcast(message);
   rateDialog->Hide();
   blackAreaAnimator->SetBool("Running", false);

@@ -1,5 +1,6 @@
 #include "services/screen_front.h"
 
+#include "core/sound_fx_manager.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/gui.h"
@@ -40,12 +41,13 @@ void ShowFromSomeNetwork() {
   ShowIfLoaded<AdMobController>();
 }
 
-/// A server may quote the address in its reply, and in any spelling.
+/// A server may quote the address in its reply, with its "@" escaped in some way or other.
 std::string WithoutAddresses(std::string_view text, std::string_view email) {
+  const std::string_view domain = email.substr(email.find('@') + 1);
   std::string result;
   for (const std::string_view word : Words(text)) {
     const bool isAddress =
-        Contains(word, "@") || Contains(word, "%40") || (!email.empty() && Contains(word, email));
+        Contains(word, "@") || Contains(word, "%40") || (!domain.empty() && Contains(word, domain));
     if (!result.empty()) result += ' ';
     result += isAddress ? "[address]" : word;
   }
@@ -121,6 +123,7 @@ void ScreenFront::ShowSignupGUI(ScreenController& screen, Gui& gui) {
   const bool signsUp = gui.Button(row(kHeight - 70, 150), "Sign me up!");
   if (!cancels && !signsUp) return;
 
+  core::PlayClickSound();
   screen.shouldShowSignupPopUp = false;
   if (signsUp) {
     screen.StartRoutine(&ScreenController::RegisterEmail, screen.signupEmail, "tumble_orchard");

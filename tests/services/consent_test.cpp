@@ -41,8 +41,8 @@ class ConsentTest : public GameTest {
     Until([] { return GDPRDialogController::isVisible; }, "the dialog");
     Wait(0.5);
   }
-  void OpenDialog() {
-    LoadXml(kCamera);
+  void OpenDialog(const std::string& objects = "") {
+    LoadXml(kCamera + objects);
     GDPRDialogController::CreateInstance(true);
     AwaitDialog();
   }
@@ -121,6 +121,8 @@ TEST_F(ConsentTest, BadDocumentsGetTheBuiltInTexts) {
       {"cut short", Document("One").substr(0, Document("One").size() - 4)},
       {"declared entities", "<!DOCTYPE consent [<!ENTITY a 'aa'>]>" + Document("One")},
       {"unknown entities", Document("&a;&a;")},
+      {"too many words to read", Document(Repeated("word ", 3000))},
+      {"too many lines to read", Document(Repeated("a\n", 20))},
       {"a text missing", "<consent><titleText>Served</titleText></consent>"}};
   for (const auto& [fault, xml] : kDocuments) {
     Serve({xml});
@@ -140,7 +142,7 @@ TEST_F(ConsentTest, DownloadedTextIsPlainAndStaysInItsPanel) {
   EXPECT_EQ(server.requests().at(0).headers.at("User-Agent"), "Mahjong/0.1");
 
   for (const std::string& text :
-       {Repeated("word ", 3000), Repeated("W", 15'000), Repeated("a\n", 7000)}) {
+       {Repeated("word ", 120), Repeated("W", 200), Repeated("a\n", 10)}) {
     Serve({Document(text)});
     OpenDialog();
     const Text& label = *Find<Text>("GDPRDialog1/Text");
@@ -151,7 +153,7 @@ TEST_F(ConsentTest, DownloadedTextIsPlainAndStaysInItsPanel) {
 }
 
 TEST_F(ConsentTest, OnlyTheFinalAnswerCountsAndOnlyOnce) {
-  OpenDialog();
+  OpenDialog(R"(<Include prefab="common/long_lived"/>)");
   Choose("NoButton");
   Choose("GDPRDialog2/BackButton");
   EXPECT_EQ(stored(), "none");
@@ -160,6 +162,7 @@ TEST_F(ConsentTest, OnlyTheFinalAnswerCountsAndOnlyOnce) {
   Press("YesButton");
   EXPECT_EQ(stored(), "pa");
   EXPECT_EQ(log().Count("BroadcastChoice"), 1);
+  EXPECT_EQ(log().Count("PlayClickSound"), 3);
   EXPECT_TRUE(GDPRDialogController::isVisible);
   Wait(1.1);
   EXPECT_FALSE(GDPRDialogController::isVisible);

@@ -54,6 +54,7 @@ class PromotionTest : public GameTest {
 TEST_F(PromotionTest, ASignUpSendsTheAddressAndKeepsItOutOfTheLog) {
   const std::pair<TestServer::Answer, std::string> kOutcomes[] = {
       {{"Welcome, ann+b&c@example.org"}, "RegisterEmail ok Welcome"},
+      {{"Hello ann+b&amp;c&#64;example.org"}, "RegisterEmail ok Hello"},
       {{"no error for Ann%2Bb%26c%40example.org"}, "RegisterEmail error no error"},
       {{.body = "Welcome", .status = 503}, "RegisterEmail error HTTP status 503"}};
   for (const auto& [answer, line] : kOutcomes) {

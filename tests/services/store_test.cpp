@@ -42,6 +42,7 @@ TEST_F(RatePromptTest, CountsRunsOnlyWhenAskedToAndNeverPromptsOnAmazon) {
 }
 
 TEST_F(RatePromptTest, OnlyLaterLetsItAskAgain) {
+  int clicks = 0;
   for (const std::string button : {"LaterButton", "DontAskAgainButton", "RateButton"}) {
     Preferences::DeleteAll();
     RateDialogChecker::IncrementNumberOfRunsSincePrompt();
@@ -49,6 +50,7 @@ TEST_F(RatePromptTest, OnlyLaterLetsItAskAgain) {
     Press(button);
     Wait(0.6);
     EXPECT_FALSE(RateDialogController::isVisible);
+    EXPECT_EQ(log().Count("PlayClickSound"), ++clicks);
     EXPECT_FALSE(RunPrompts("1"));
     EXPECT_EQ(RunPrompts("1"), button == "LaterButton") << button;
   }

@@ -235,8 +235,9 @@ void AdMobController::CreateFullscreen() {
   if (!isDueForReplacement && state.lastInterstitialTimestamp != 0 && state.interstitial.ad) return;
 
   // An ad whose request never went out would be waited for for ever.
-  if (!Try("AdMobController::CreateFullscreen ERROR ", RequestInterstitial))
+  if (!Try("AdMobController::CreateFullscreen ERROR ", RequestInterstitial)) {
     state.interstitial = {};
+  }
   state.interstitial.flags->hasShownTheCurrentlyLoadedInterstitial = false;
   state.lastInterstitialTimestamp = Time::now();
   ++state.numOfTimesFullscreenIsLoaded;

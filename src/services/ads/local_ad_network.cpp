@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/sound_fx_manager.h"
 #include "engine/scene/world.h"
 #include "ui/buttons/key_presses.h"
 
@@ -147,6 +148,7 @@ Routine SampleAd::Play() {
 }
 
 void SampleAd::Close() {
+  core::PlayClickSound();
   object().SetActive(false);
   object().Destroy();
   closed.Raise();

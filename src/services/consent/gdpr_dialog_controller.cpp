@@ -1,5 +1,8 @@
 #include "services/consent/gdpr_dialog_controller.h"
 
+#include <utility>
+
+#include "core/sound_fx_manager.h"
 #include "engine/render/text.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
@@ -16,6 +19,8 @@ constexpr char kNoChoice[] = "-1";
 constexpr double kDownloadSeconds = 1;
 constexpr float kShowDelaySeconds = 0.5f;
 constexpr float kClosingSeconds = 1;
+/// About 13 pixels on a screen that is 768 high.
+constexpr float kSmallestLegibleEmUnits = 1.4f;
 
 HttpRequest DocumentRequest(const std::string& url) {
   const std::string product = Http::PercentEncode(Application::productName());
@@ -23,6 +28,14 @@ HttpRequest DocumentRequest(const std::string& url) {
           .headers = {"Accept: */*", fmt::format("User-Agent: {}/0.1", product)},
           .timeoutSeconds = kDownloadSeconds,
           .maxReplyBytes = ConsentDocument::kMostBytes};
+}
+
+/// Text shrinks until it fits its box, however small that makes it.
+bool IsLegibleIn(Text& label, const std::string& text) {
+  std::string present = std::exchange(label.text, text);
+  const float size = label.layout().size;
+  label.text = std::move(present);
+  return text.empty() || size >= kSmallestLegibleEmUnits;
 }
 
 }  // namespace
@@ -86,13 +99,21 @@ Routine GDPRDialogController::GetText() {
 }
 
 void GDPRDialogController::ShowTextsOf(const ConsentDocument& document) {
-  Log("titleText={} text1 = {} text2={}", document.titleText, document.text1, document.text2);
   const Object& firstPage = gdprDialog1->object();
-  firstPage.Child<Text>("TitleText")->text = document.titleText;
-  firstPage.Child<Text>("Text")->text = document.text1;
-  firstPage.Child<Text>("YesButton/Text")->text = document.yesText;
-  firstPage.Child<Text>("NoButton/Text")->text = document.noText;
-  gdprDialog2->object().Child<Text>("Text")->text = document.text2;
+  const std::pair<Handle<Text>, const std::string&> wording[] = {
+      {firstPage.Child<Text>("TitleText"), document.titleText},
+      {firstPage.Child<Text>("Text"), document.text1},
+      {firstPage.Child<Text>("YesButton/Text"), document.yesText},
+      {firstPage.Child<Text>("NoButton/Text"), document.noText},
+      {gdprDialog2->object().Child<Text>("Text"), document.text2}};
+  // All or none, since the answers have to suit the question.
+  for (const auto& [label, text] : wording) {
+    if (IsLegibleIn(*label, text)) continue;
+    LogWarning("The consent document has a text that is too long to be read");
+    return;
+  }
+  Log("titleText={} text1 = {} text2={}", document.titleText, document.text1, document.text2);
+  for (const auto& [label, text] : wording) label->text = text;
 }
 
 void GDPRDialogController::CheckIfShouldAutoShowDialog() {
@@ -114,6 +135,7 @@ void GDPRDialogController::ShowDialog() {
 
 void GDPRDialogController::OnGDPRYes() {
   if (!gdprDialog1->isShown()) return;
+  core::PlayClickSound();
   gdprChoice = kPersonalisedAds;
   gdprDialog1->Hide();
   BroadcastChoice();
@@ -122,6 +144,7 @@ void GDPRDialogController::OnGDPRYes() {
 
 void GDPRDialogController::OnGDPRNo() {
   if (!gdprDialog1->isShown()) return;
+  core::PlayClickSound();
   gdprChoice = kNonPersonalisedAds;
   gdprDialog1->Hide();
   gdprDialog2->Show();
@@ -129,6 +152,7 @@ void GDPRDialogController::OnGDPRNo() {
 
 void GDPRDialogController::OnGDPR2Agree() {
   if (!gdprDialog2->isShown()) return;
+  core::PlayClickSound();
   // The choice may have been read from the store again since the first page set it.
   gdprChoice = kNonPersonalisedAds;
   gdprDialog2->Hide();
@@ -138,11 +162,15 @@ void GDPRDialogController::OnGDPR2Agree() {
 
 void GDPRDialogController::OnGDPR2Back() {
   if (!gdprDialog2->isShown()) return;
+  core::PlayClickSound();
   gdprDialog1->Show();
   gdprDialog2->Hide();
 }
 
-void GDPRDialogController::OnLearnMoreButtonClicked() { Broadcast("OnGDPRLearnMoreClicked"); }
+void GDPRDialogController::OnLearnMoreButtonClicked() {
+  core::PlayClickSound();
+  Broadcast("OnGDPRLearnMoreClicked");
+}
 
 void GDPRDialogController::BroadcastChoice() {
   Log("GDPRDialogController::BroadcastChoice");

@@ -1,8 +1,8 @@
 // The consent dialog, which asks whether ads may be personalised.
 //
 // It words itself from the server's consent document, or keeps its built-in texts when there is no
-// good one within a second. An answer is stored and goes to every object as "OnGDPRChanged". There
-// is one dialog at most, and it ends with its scene.
+// good one within a second or its texts are too long to be read. An answer is stored and goes to
+// every object as "OnGDPRChanged". There is one dialog at most, and it ends with its scene.
 #pragma once
 
 #include <string>
