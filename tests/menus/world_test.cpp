@@ -17,9 +17,6 @@ using core::LevelManager;
 
 class WorldTest : public GameTest {
  protected:
-  WorldTest() {
-    for (int world = 1; world <= 6; ++world) DefineScene(fmt::format("World{}", world));
-  }
   void OpenBoard() {
     Load("TitleScene");
     Wait(1);
@@ -177,6 +174,16 @@ TEST_F(WorldTest, ThePagerTurnsBySwipeButtonAndKey) {
   PressKey(Key::Return);
   UntilScene("World4");
   EXPECT_EQ(LevelManager::levelNo, 31);
+}
+
+TEST_F(WorldTest, EachWorldIsNamedAfterTheCourtThatItLeadsTo) {
+  for (int world = 1; world <= 6; ++world) {
+    Load("WorldSelectScene");
+    std::string title = TextOf(fmt::format("Page{}/{}/Picture/Title", world, world * 10 - 9));
+    title[0] = static_cast<char>(std::tolower(title[0]));
+    Load(fmt::format("World{}", world));
+    EXPECT_TRUE(Find("Court/" + title)) << title;
+  }
 }
 
 TEST_F(WorldTest, ThePagerSlidesToAnItemOnlyWhenItIsTheTarget) {

@@ -54,7 +54,6 @@ TEST_F(SceneChanges, EveryWayOutLeadsWhereItShould) {
   for (int row = 0; const Change& change : changes) {
     SCOPED_TRACE(fmt::format("row {}, from {}", row++, change.from));
     Restart();
-    DefineScene("ArcadeGameScene");
     Load(change.from);
     Handle<Object> leaving;
     for (const auto& step : change.steps) {
