@@ -95,6 +95,9 @@ TEST_F(TimeAttackTest, ItEndsWhenTheBarEmptiesBetweenTwoBalls) {
   Ball::OnFail.Raise();
   bar().SetValue(0.01f);
   Frames(3);
+  EXPECT_TRUE(Find("CompletePanel/TimeIsUp"));
+  Wait(3);
+  EXPECT_FALSE(Find("TimeIsUp")) << "it fades, and removes itself";
   EXPECT_TRUE(Find("CompletePanel"));
 }
 
@@ -158,6 +161,7 @@ TEST_F(MenuTest, InEachOfItsGamesTheBackKeyPausesAndNothingElse) {
     SCOPED_TRACE(scene);
     Play(scene);
     EXPECT_EQ(Time::scale(), 1.5f);
+    EXPECT_EQ(Time::targetFrameRate(), 60);
     PressKey(Key::Escape);
     EXPECT_TRUE(Find("PausePanel"));
     EXPECT_EQ(Time::scale(), 0);

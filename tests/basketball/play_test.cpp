@@ -174,6 +174,21 @@ TEST_F(PlayTest, AHighShotIsFollowedWithWindUntilItIsDownOrTheSceneEnds) {
   EXPECT_TRUE(goals.at(0).special);
 }
 
+TEST_F(PlayTest, BothExtraViewsKeepASteepShotClearOfTheTopBar) {
+  Play("ArcadeGameScene");
+  for (int i = 0; i < 6; ++i) {
+    PlaceBall({1, 4});
+    Throw(Arc(16));
+    Until([] { return AdaptiveCamera::extraMode; });
+    for (; AdaptiveCamera::extraMode; Frames(1)) {
+      const Camera& camera = *Camera::Main();
+      const Vec3 top = ball().object().position() + camera.object().rotation() * kUp * 0.42f;
+      ASSERT_LT(camera.WorldToScreen(top).y, Find<ui::GameUI>()->GetTopPos());
+    }
+    UntilEnded();
+  }
+}
+
 TEST_F(PlayTest, ImpactsObeyTheSoundSwitch) {
   Play("ArcadeGameScene");
   core::SoundFxManager::GetInstance()->TurnOn(false);

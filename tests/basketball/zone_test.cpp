@@ -1,4 +1,5 @@
 #include "basketball/basketball_test.h"
+#include "core/game_event_manager.h"
 #include "core/level_manager.h"
 #include "engine/scene/scenes.h"
 #include "games/basketball/modes/controller_zone.h"
@@ -69,11 +70,18 @@ TEST_F(ZoneTest, RecordsAddUpOverALossAndTwoWins) {
   EXPECT_EQ(LevelManager::GetNumberOfBallsThrown(1), 12);
 }
 
+TEST_F(ZoneTest, AGameThatEndsBeforeAnyThrowHasNoAccuracy) {
+  LevelManager::SetAccuracyPercentage(1, 50);
+  PlayLevel(1);
+  core::GameEventManager::TriggerGameOverWin();
+  EXPECT_EQ(LevelManager::GetAccuracyPercentage(1), 0);
+}
+
 TEST_F(ZoneTest, TheJumperAndTheCanKeepMovingWithinTheirReach) {
   const auto rangeOf = [&](const auto& measure) {
     Wait(10);
     Vec2 range(measure());
-    for (int frame = 0; frame < 200; ++frame) {
+    for (int frame = 0; frame < 400; ++frame) {
       Frames(1);
       range = {std::min(range.x, measure()), std::max(range.y, measure())};
     }

@@ -33,6 +33,8 @@ constexpr Vec3 kUnderBoardPosition{-6.5f, 1.4f, -2.3f};
 constexpr float kFollowFieldOfView = 45;
 constexpr float kFollowDistanceUnits = 2;
 constexpr float kFollowHeightRatio = 1.1f;
+/// Above the middle, in fields of view. Any higher, and a steep shot goes under the top bar.
+constexpr float kHighestBallInView = 0.28f;
 constexpr float kDownBelowRingUnits = 0.5f;
 
 }  // namespace
@@ -170,8 +172,18 @@ void AdaptiveCamera::ShowExtraView() {
     return;
   }
   object().SetPosition({ballPos.x + kFollowDistanceUnits, ballPos.y * kFollowHeightRatio, 0});
-  if (object().position().x > basket->position().x) object().LookAt(basket->position());
+  if (object().position().x > basket->position().x) LookAtRingPast(ballPos);
   ball->PlayInWindSound();
+}
+
+void AdaptiveCamera::LookAtRingPast(Vec3 ballPos) {
+  object().LookAt(basket->position());
+  const Vec3 toBall = ballPos - object().position();
+  const float ballPitch = glm::degrees(std::atan2(-toBall.y, -toBall.x));
+  Vec3 angles = object().eulerAngles();
+  angles.x =
+      std::min(DeltaAngle(0, angles.x), ballPitch + kHighestBallInView * thisCamera->fieldOfView);
+  object().SetEulerAngles(angles);
 }
 
 void AdaptiveCamera::StopFollowing() {

@@ -63,6 +63,8 @@ class AdaptiveCamera : public Component {
   void KeepPivotOnEdge();
   void BeginExtraView(Ball& ball);
   void ShowExtraView();
+  /// Looks less far down where the ball would leave the view.
+  void LookAtRingPast(Vec3 ballPos);
   void StopFollowing();
 
   Handle<Camera> thisCamera;

@@ -1,10 +1,12 @@
 #include "games/basketball/basketball_screen_controller.h"
 
 #include "core/game_event_manager.h"
+#include "core/level_manager.h"
 #include "core/music_manager.h"
 #include "core/scene_hand_over.h"
 #include "core/sound_fx_manager.h"
 #include "core/util.h"
+#include "effects/kit/wait.h"
 #include "engine/animation/animation.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -14,7 +16,10 @@
 #include "games/basketball/adaptive_camera.h"
 #include "games/basketball/menu_shell.h"
 #include "games/basketball/modes/controller_zone.h"
+#include "games/basketball/modes/mode_kit.h"
 #include "games/basketball/shooter.h"
+#include "mahjong/current_game_settings.h"
+#include "mahjong/tiles/particle_cues.h"
 #include "ui/bars/slider_bar.h"
 #include "ui/buttons/key_presses.h"
 
@@ -24,6 +29,7 @@ namespace {
 using core::GameEventManager;
 
 constexpr float kPlayTimeScale = 1.5f;
+constexpr int kPlayFramesPerSecond = 60;
 constexpr float kDefaultSoundVolume = 0.5f;
 constexpr float kDefaultMusicVolume = 1;
 constexpr float kOptionsSlideSeconds = 1;
@@ -201,25 +207,40 @@ void BasketballScreenController::DeactivateOptionsDialog() {
   SetActiveIfPresent(optionsDialogController, false);
 }
 
+void BasketballScreenController::restart() {
+  SetActiveIfPresent(mCheatMoveButton, core::LevelManager::DEBUG_MODE);
+  SetText(Find<Text>("BallStat/Text"), "");
+  SetActiveIfPresent(mLoaderMovieClip, true);
+}
+
 Routine BasketballScreenController::ShowStartLevelMessage() {
   ShowMessage("BEGIN");
-  co_await Seconds(kStartMessageSeconds);
+  co_await effects::VPK::WaitASec(kStartMessageSeconds);
+}
+
+void BasketballScreenController::showMessage(std::string_view title, std::string_view message) {
+  SetText(mMessageTitleTextField, title);
+  SetText(mMessageTextField, message);
+  SetActiveIfPresent(mMessageTitleTextField, true);
+  SetActiveIfPresent(mMessageTextField, true);
+}
+
+void BasketballScreenController::hideMessage() {
+  SetActiveIfPresent(mMessageTitleTextField, false);
+  SetActiveIfPresent(mMessageTextField, false);
 }
 
 void BasketballScreenController::UpdateTime() {
   if (mIsGameOver) return;
-  if (Text* timer = Find<Text>("Timer/Text")) {
-    timer->text = core::Util::GetTimeTextFromSeconds(Time::sinceSceneLoad());
-  }
+  SetText(Find<Text>("Timer/Text"), core::Util::GetTimeTextFromSeconds(Time::sinceSceneLoad()));
   CancelCalls(&BasketballScreenController::UpdateTime);
   CallAfter(1, &BasketballScreenController::UpdateTime);
 }
 
 void BasketballScreenController::showGameOverSequence() {
-  if (winParticleSystem) {
-    winParticleSystem->object().SetActive(true);
-    winParticleSystem->Play();
-  }
+  if (auto settings = mahjong::CurrentGameSettings::instance)
+    mahjong::ShowEffect(settings->winParticleSystem);
+  mahjong::ShowEffect(winParticleSystem);
   gameUI->HideAfterWin();
   GameEventManager::TriggerGameOverWin();
   core::PlaySound(winJingle);
@@ -234,6 +255,10 @@ void BasketballScreenController::Describe(Schema<BasketballScreenController>& sc
       .Field("waveMessageObject", &Screen::waveMessageObject)
       .Field("pausePanel", &Screen::pausePanel)
       .Field("maxHeightTxt", &Screen::maxHeightTxt)
+      .Field("mCheatMoveButton", &Screen::mCheatMoveButton)
+      .Field("mLoaderMovieClip", &Screen::mLoaderMovieClip)
+      .Field("mMessageTitleTextField", &Screen::mMessageTitleTextField)
+      .Field("mMessageTextField", &Screen::mMessageTextField)
       .Field("winCheerSound", &Screen::winCheerSound)
       .Field("winJingle", &Screen::winJingle)
       .Field("gameOverSound", &Screen::gameOverSound)
@@ -249,5 +274,7 @@ void BasketballScreenController::Describe(Schema<BasketballScreenController>& sc
       .Method("switchAim", &Screen::switchAim)
       .Method("ClearSavedPreferences", &Screen::ClearSavedPreferences);
 }
+
+void SmoothFrameRate::OnBegin() { Time::SetTargetFrameRate(kPlayFramesPerSecond); }
 
 }  // namespace game::basketball

@@ -35,6 +35,10 @@ class BasketballScreenController : public ui::ScreenController {
   Handle<Object> waveMessageObject;
   Handle<Object> pausePanel;
   Handle<Text> maxHeightTxt;
+  Handle<Object> mCheatMoveButton;
+  Handle<Object> mLoaderMovieClip;
+  Handle<Text> mMessageTitleTextField;
+  Handle<Text> mMessageTextField;
 
   const AudioClip* winCheerSound = nullptr;
   const AudioClip* winJingle = nullptr;
@@ -72,7 +76,13 @@ class BasketballScreenController : public ui::ScreenController {
 
   // What every in-game screen offers. The basketball modes use none of it.
 
+  void startLevel(std::string_view /*xml*/, int /*level*/, bool /*leaderboard*/) { restart(); }
+  /// Only looks as if a level were being built: `Restart` is what plays again.
+  void restart();
   Routine ShowStartLevelMessage();
+  void showMessage(std::string_view title, std::string_view message);
+  void hideMessage();
+  void traceLine(std::string_view message) const { Log("{}", message); }
   /// Starts the clock of "Timer/Text", or catches it up.
   void UpdateTime();
   void showGameOverSequence();
@@ -98,6 +108,13 @@ class BasketballScreenController : public ui::ScreenController {
   Handle<ui::EndLevelDialogController> endLevelDialogController;
   Handle<ParticleSystem> winParticleSystem;
   bool mIsGameOver = false;
+};
+
+/// Raises the frame rate, which GameScreenController sets low for a still board, to one that suits
+/// a flying ball. It has to come after that component in the scene.
+class SmoothFrameRate : public Component {
+ public:
+  void OnBegin() override;
 };
 
 }  // namespace game::basketball

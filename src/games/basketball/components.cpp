@@ -14,7 +14,7 @@ namespace game::basketball {
 void RegisterComponents() {
   engine::RegisterComponents<AutoThrow, Ball, Shooter, DemoShooter, AdaptiveCamera>();
   engine::RegisterComponents<BasketballScreenController, ZoneEndLevelDialogController,
-                             GameController, MenuController>();
+                             GameController, MenuController, SmoothFrameRate>();
   engine::RegisterComponents<ControllerArcade, ControllerZone, ControllerTimeAttack,
                              ControllerDistance>();
   engine::RegisterComponents<ZonePackData, ZoneData, GoalTubeRotationScript>();

@@ -111,6 +111,10 @@ Ball& Shooter::SpareBall() {
   for (const Handle<Ball>& ball : balls) {
     if (!ball->object().isActiveSelf()) return *ball;
   }
+  return addBall();
+}
+
+Ball& Shooter::addBall() {
   return *balls.emplace_back(&Instantiate(*ballPrefab, {.parent = spawnedObjects}));
 }
 

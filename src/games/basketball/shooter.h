@@ -57,6 +57,7 @@ class Shooter : public Component {
  private:
   bool isInPlay() const;
   Ball& SpareBall();
+  Ball& addBall();
   void ShowMarker();
   void BeginAim();
   void EndAim();

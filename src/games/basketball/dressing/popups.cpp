@@ -67,9 +67,7 @@ void xtraPopUp::fadeOut() {
   const Color color = Tint::Of(object()).color();
   ValueTo(object(), color, color.WithAlpha(0),
           [this](Color now) { Tint::Of(object()).SetColor(now); },
-          {.time = kFadeOutSeconds, .ease = Ease::InOutBack, .onComplete = [this] {
-             object().Destroy();
-           }});
+          {.time = kFadeOutSeconds, .ease = Ease::InOutBack, .onComplete = [this] { destroy(); }});
 }
 
 void xtraPopUp::Describe(Schema<xtraPopUp>& schema) {

@@ -57,6 +57,7 @@ class xtraPopUp : public Component {
 
  private:
   void fadeOut();
+  void destroy() { object().Destroy(); }
 };
 
 }  // namespace game::basketball
