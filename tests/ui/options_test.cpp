@@ -1,6 +1,8 @@
 #include "core/level_manager.h"
+#include "core/music_manager.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
+#include "ui/bars/slider_bar.h"
 #include "ui/canvas/ui_events.h"
 #include "ui/dialogs/generic_dialog_controller.h"
 #include "ui/sections/options_board_controller.h"
@@ -51,12 +53,14 @@ TEST_F(OptionsTest, EverySettingCanBeChangedByKeys) {
   PressKeys({Key::Down, Key::Down, Key::Down, Key::Return});
   Wait(0.6);
   PressKeys({Key::Right, Key::Return});
-  EXPECT_FALSE(Preferences::Has("musicVolume"));
+  EXPECT_EQ(Preferences::GetFloat("soundVolume", 1), 1);
   Wait(1);
   EXPECT_EQ(UIEvents::visibleDialogCount, 0) << "the answer also pressed the reset button";
   EXPECT_EQ(Focused(), "ResetGameButton");
-  Find<OptionsBoardController>()->Show();
   EXPECT_TRUE(Find("VibrationButton/On")) << "the reset turned it on again";
+  EXPECT_EQ(Find<SliderBar>("SoundVolume")->value, 100);
+  EXPECT_EQ(Find<SliderBar>("MusicVolume")->value, 50);
+  EXPECT_EQ(core::MusicManager::GetInstance()->globalVolume, 0.5f);
 }
 
 TEST_F(OptionsTest, OnlyYesResetsAndItReachesAHiddenWorldBoard) {

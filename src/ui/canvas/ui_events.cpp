@@ -13,6 +13,7 @@
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/animator_dialogs.h"
 #include "ui/dialogs/generic_dialog_controller.h"
+#include "ui/sections/options_board_controller.h"
 
 namespace game::ui {
 namespace {
@@ -85,6 +86,7 @@ bool UIEvents::Close(Confirmation& confirmation) {
 void UIEvents::ResetGameConfirmDialogEvent(Object* value) {
   if (!value || !Close(reset_) || !ReadAnswer("Reset Game", *value)) return;
   core::LevelManager::ResetStats();
+  if (auto options = Find<OptionsBoardController>()) options->OnGameReset();
   // An action, since a message would not reach the board while it is hidden.
   if (levelSelectBoardController) Action{levelSelectBoardController, "UpdateButtons"}.Invoke();
 }

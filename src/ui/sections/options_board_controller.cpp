@@ -37,7 +37,13 @@ void OptionsBoardController::Show() {
   if (!isVisible) ActivateButtonController();
   SectionController::Show();
   ShowStoredVolumes();
-  ShowStoredVibration();  // A reset of the game may have changed it.
+  ShowStoredVibration();
+}
+
+void OptionsBoardController::OnGameReset() {
+  if (auto music = core::MusicManager::GetInstance()) music->SetGlobalVolume(kDefaultMusicVolume);
+  ShowStoredVolumes();
+  ShowStoredVibration();
 }
 
 void OptionsBoardController::ShowStoredVibration() {

@@ -18,6 +18,8 @@ class OptionsBoardController : public SectionController {
   void Deactivate() override {}
   /// Sets the sliders, and the effects' volume, from what is stored. Every showing does.
   void ShowStoredVolumes();
+  /// The settings went with the progress: what is shown and heard goes back to the defaults.
+  void OnGameReset();
 
   static void Describe(Schema<OptionsBoardController>& schema);
 
