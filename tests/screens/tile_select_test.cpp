@@ -1,5 +1,9 @@
+#include <set>
 #include <variant>
 
+#include "app/board_player.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
 #include "engine/system/preferences.h"
 #include "mahjong/current_game_settings.h"
 #include "screens/select_test.h"
@@ -45,6 +49,29 @@ TEST_F(TileSelectTest, ThePreviewFollowsTheChoiceAndEachCardKeepsItsOwn) {
   EXPECT_TRUE(is3D("Preview"));
   EXPECT_FALSE(is3D("TileStyleButton1"));
   EXPECT_EQ(Find<Renderer>("BackgroundPlane")->material().texture->name, "backgrounds/red_lacquer");
+}
+
+// A texture's pixels are read when it is first drawn, so what is drawn is what is loaded.
+TEST_F(TileSelectTest, ABoardDrawsOnlyTheChosenSetAndBackground) {
+  Load("TileSelectScene");
+  for (const char* button : {"TileSetButton2", "BackgroundButton4", "ContinueButton"})
+    Press(button);
+  UntilScene("GameScene");
+  app::BoardPlayer(*this).UntilDealt();
+  Picture picture;
+  picture.Record();
+  const DrawList list(picture);
+  std::set<std::string> drawn;
+  for (const Pass& pass : list.passes) {
+    for (const Batch& batch : pass.batches) {
+      const Texture* texture = batch.state.material.texture;
+      if (!texture) continue;
+      const std::string& name = texture->name;
+      if (name.starts_with("backgrounds/")) drawn.insert(name);
+      if (name.starts_with("faces/")) drawn.insert(name.substr(0, name.rfind('/')));
+    }
+  }
+  EXPECT_THAT(drawn, ElementsAre("backgrounds/walnut_table", "faces/pictorial"));
 }
 
 TEST_F(TileSelectTest, AnEmptyStoredNameMeansTheFirstButtonAndAnUnknownOneNone) {

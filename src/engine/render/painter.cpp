@@ -51,8 +51,8 @@ Image Painter::Capture() {
 void Painter::ReleaseLastScene() {
   if (std::exchange(drawnScene_, Scenes::current()) == Scenes::current()) return;
   device_.ReleaseUnused();
-  device_
-      .ReleaseUnused();  // Since the first call, only the present picture has been on the screen.
+  // Since the first call, only the present picture has been on the screen.
+  device_.ReleaseUnused();
 }
 
 void Painter::ReleaseUnusedAssets() {
