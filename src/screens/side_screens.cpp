@@ -31,6 +31,14 @@ Object& SideScreen::PlaceBottomBar() const {
   return bar;
 }
 
+void SuitHelpToDevice(const Object& pages) {
+  for (const Object* page : pages.children()) {
+    if (page->tag != "Item") continue;
+    SetActiveIfPresent(page->Child("TV"), core::Util::isTV());
+    SetActiveIfPresent(page->Child("NonTV"), !core::Util::isTV());
+  }
+}
+
 void HelpScreenController::OnBegin() {
   Object& title = *Find("TitlePlane");
   const float titleBarHeight = HalfHeightOf(title) * title.localScale().y;
@@ -41,11 +49,7 @@ void HelpScreenController::OnBegin() {
   SetY(plane, topPosition.y - titleBarHeight - HalfHeightOf(plane));
   HideBannerAd();
 
-  for (const Object* page : plane.children()) {
-    if (page->tag != "Item") continue;
-    SetActiveIfPresent(page->Child("TV"), core::Util::isTV());
-    SetActiveIfPresent(page->Child("NonTV"), !core::Util::isTV());
-  }
+  SuitHelpToDevice(plane);
   SetActiveIfPresent(Find("ThanksButton"), false);
   SetActiveIfPresent(Find("MoreGamesButton"), false);
   if (thanksDialog) {

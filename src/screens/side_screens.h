@@ -17,8 +17,10 @@ class SideScreen : public ui::ScreenController {
   Object& PlaceBottomBar() const;
 };
 
-/// The pages of "HelpScrollingPlane" under the bar "TitlePlane". Each page tagged "Item" shows its
-/// child "TV" on a television, and its child "NonTV" elsewhere.
+/// Has each child tagged "Item" show its child "TV" on a television, and its "NonTV" elsewhere.
+void SuitHelpToDevice(const Object& pages);
+
+/// The pages of "HelpScrollingPlane" under the bar "TitlePlane".
 class HelpScreenController : public SideScreen {
  public:
   Handle<Object> thanksDialog;

@@ -15,7 +15,8 @@
 namespace game::services {
 
 void RegisterComponents() {
-  engine::RegisterComponents<AdMobController, AdsController, RewardAdListener, SampleAd>();
+  engine::RegisterComponents<AdMobController, AdsController, RewardAdListener, SampleAd,
+                             SampleBanner>();
   engine::RegisterComponents<AdBuddizController, AdColonyController, AmazonAdController,
                              ChartboostController, FBAdController, HeyZapController, IAdController,
                              RevMobController, RevMobListener, VideoNetworkAdsController>();

@@ -4,6 +4,7 @@
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
 #include "screens/screens_test.h"
+#include "ui/sections/screen_controller.h"
 
 namespace game::screens {
 namespace {
@@ -21,6 +22,10 @@ TEST_F(SideScreens, TheHelpSceneTurnsByKeysAndSpeaksOfTheDevice) {
     Keys({Key::PadRight, Key::Right});
     EXPECT_NEAR(Find("Page3")->position().x, 0, 0.01f);
     EXPECT_EQ(Focused(), "BackButton");
+
+    Enter("TitleScene");
+    Click("HelpIcon");
+    EXPECT_EQ(Find("Page5/TV") != nullptr, isTV) << "on the title's help board";
   }
 }
 
@@ -49,6 +54,29 @@ TEST_F(SideScreens, TheGallerysExhibitsRunWithoutAnError) {
     Click(button);
   }
   EXPECT_EQ(Scenes::current(), "TitleScene");
+}
+
+TEST_F(SideScreens, ABannerLiesAboveEveryHeaderAndGivesItsRoomBackToTheGame) {
+  Settings::Set("adTestMode", "true");
+  const auto expectBelowBanner = [this](std::string_view path) {
+    const Bounds box = Find(path)->GetInChildren<Renderer>()->bounds();
+    const float top = Camera::Showing(*Find(path))->WorldToScreen(box.max()).y;
+    EXPECT_LE(top, Screen::height() - 2 * Where("SampleBanner/Strip").y) << path;
+  };
+  Enter("TitleScene");
+  Click("HelpIcon");
+  expectBelowBanner("Page1/Ribbon");
+  Keys({Key::Escape});
+  Click("ChallengesButton");
+  expectBelowBanner("TitleBar/HomeButton");
+  Enter("LevelSelectScene");
+  ui::ScreenController::ShowBannerAd(true);
+  Settle();
+  expectBelowBanner("BackButton");
+  Enter("TileSelectScene");
+  expectBelowBanner("BackButton");
+  Enter("GameScene");
+  EXPECT_EQ(Screen::safeArea().size(), Screen::size());
 }
 
 TEST_F(SideScreens, EveryScreensButtonsKeepToTheSafeAreaOfAnyShape) {

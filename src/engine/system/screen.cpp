@@ -12,6 +12,7 @@ struct Display {
   int windowHeight = 800;
   float dpi = 0;
   Vec4 insets;
+  Vec4 coveredFractions;
 };
 
 Display& display = ProcessWide<Display>();
@@ -23,8 +24,10 @@ int Screen::width() { return display.windowWidth; }
 int Screen::height() { return std::clamp(display.windowWidth * 3 / 4, 1, display.windowHeight); }
 
 Rect Screen::safeArea() {
+  const Vec4 whole(size(), size());
   // However small the screen, insets leave half of it.
-  const Vec4 insets = glm::clamp(display.insets, Vec4(0), Vec4(size(), size()) / 4.0f);
+  const Vec4 insets =
+      glm::clamp(display.insets + display.coveredFractions * whole, Vec4(0), whole / 4.0f);
   return {insets.x, insets.w, size().x - insets.x - insets.z, size().y - insets.y - insets.w};
 }
 
@@ -45,5 +48,9 @@ void Screen::SetWindowSize(int width, int height) {
 void Screen::SetDpi(float dpi) { display.dpi = dpi; }
 
 void Screen::SetSafeInsets(Vec4 insets) { display.insets = insets; }
+
+void Screen::SetCoveredEdges(float top, float bottom) {
+  display.coveredFractions = {0, top, 0, bottom};
+}
 
 }  // namespace game::inline engine

@@ -13,7 +13,7 @@ class Screen {
   static int width();
   static int height();
   static Vec2 size() { return Vec2(width(), height()); }
-  /// The part that no notch or overscan hides.
+  /// The part that no notch, overscan or banner hides.
   static Rect safeArea();
   /// Pixels to the inch; 0 when unknown.
   static float dpi();
@@ -27,6 +27,9 @@ class Screen {
   static void SetDpi(float dpi);
   /// Pixels hidden at the left, top, right and bottom.
   static void SetSafeInsets(Vec4 insets);
+  /// For whoever lays a strip over every scene: the fractions of the screen's height that it takes
+  /// from the top and from the bottom of the safe area.
+  static void SetCoveredEdges(float top, float bottom);
 };
 
 }  // namespace game::inline engine

@@ -219,7 +219,7 @@ void BoardScreenController::BeginPlay() {
     onTileMatchingAnimationCompleted();
   }
   updateVisibility();
-  if (fittedScreenSize_ != Screen::size()) FitTilesIntoStage();
+  if (fittedArea_ != Screen::safeArea()) FitTilesIntoStage();
   onZoomOutButtonClicked();
   hud_.ShowTileCount(pile_.table.remaining().size());
   UpdateTime();
@@ -247,7 +247,7 @@ void BoardScreenController::FitTilesIntoStage() {
   const auto options = isMenuVisible ? Find<BoxCollider>("OptionsButton") : nullptr;
   const BoardFit fit =
       FitBoard(pile_.size(), Stage(BoardCamera(), sideMargin), options ? options->size.y : 0);
-  fittedScreenSize_ = Screen::size();
+  fittedArea_ = Screen::safeArea();
   topMouseTileClickPositionToCheck = fit.top;
 
   pinchZoom().originalPos = Vec3(fit.center, mTilesContainer->position().z);

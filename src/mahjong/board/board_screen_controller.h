@@ -140,8 +140,8 @@ class BoardScreenController : public ui::ScreenController, public TileBoard {
 
   Vec2 mClickScreenPosition;
   float topMouseTileClickPositionToCheck = 0;
-  /// The screen's size when the pile was last fitted to it.
-  Vec2 fittedScreenSize_;
+  /// The safe area when the pile was last fitted to it.
+  Rect fittedArea_;
 };
 
 }  // namespace game::mahjong

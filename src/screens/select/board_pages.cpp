@@ -36,7 +36,7 @@ void BoardPages::OnCreated() {
 }
 
 void BoardPages::OnFrame() {
-  if (Screen::size() != arrangedScreenSize_ && !buttons_.empty()) {
+  if (Screen::safeArea() != arrangedArea_ && !buttons_.empty()) {
     const Object& kept = BoardInView();
     Arrange();
     plane_->FocusToPageNumber(plane_->GetPageNumberForObject(kept), 0);
@@ -45,7 +45,7 @@ void BoardPages::OnFrame() {
 }
 
 void BoardPages::Arrange() {
-  arrangedScreenSize_ = Screen::size();
+  arrangedArea_ = Screen::safeArea();
   const Camera& camera = *Camera::Main();
   const auto worldX = [&](float pixel) { return camera.ScreenToWorld({pixel, 0}).x; };
   const Rect safe = Screen::safeArea();

@@ -36,7 +36,7 @@ class BoardPages : public Component {
 
   Handle<ui::SwipingPlane> plane_;
   std::vector<Handle<Object>> buttons_;
-  Vec2 arrangedScreenSize_;
+  Rect arrangedArea_;
 };
 
 }  // namespace game::screens

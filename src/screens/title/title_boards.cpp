@@ -9,6 +9,7 @@
 #include "engine/system/screen.h"
 #include "engine/widgets/canvas.h"
 #include "screens/game_screen_controller.h"
+#include "screens/side_screens.h"
 #include "services/consent/gdpr_dialog_controller.h"
 #include "services/policy_link.h"
 #include "ui/buttons/key_presses.h"
@@ -130,6 +131,7 @@ void TitleBoardController::HandleButtonClick(ui::GenericButton& button) {
 
 void HelpBoardController::OnBegin() {
   ScreenController::OnBegin();
+  if (const Object* pages = object().Child("HelpScrollingPlane")) SuitHelpToDevice(*pages);
   if (screenController) Hide();
 }
 

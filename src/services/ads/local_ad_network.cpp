@@ -5,6 +5,7 @@
 
 #include "core/sound_fx_manager.h"
 #include "engine/scene/world.h"
+#include "engine/system/screen.h"
 #include "ui/buttons/key_presses.h"
 
 namespace game::services {
@@ -128,6 +129,14 @@ std::unique_ptr<Ad> LocalAdNetwork::CreateRewardedVideo(AdListener listener) {
 void LocalAdNetwork::Update() {
   courier_.AwaitIdle();
   updated_.Raise();
+}
+
+void SampleBanner::OnActivated() { Screen::SetCoveredEdges(top, bottom); }
+
+void SampleBanner::OnDeactivated() { Screen::SetCoveredEdges(0, 0); }
+
+void SampleBanner::Describe(Schema<SampleBanner>& schema) {
+  schema.Field("top", &SampleBanner::top).Field("bottom", &SampleBanner::bottom);
 }
 
 void SampleAd::OnBegin() {

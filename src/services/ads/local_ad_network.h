@@ -44,6 +44,19 @@ class LocalAdNetwork final : public AdNetwork {
   Event<> updated_;
 };
 
+/// A sample strip. While it is active, the safe area ends where it begins, so it hides no control.
+class SampleBanner : public Component {
+ public:
+  /// In fractions of the screen's height.
+  float top = 0;
+  float bottom = 0;
+
+  void OnActivated() override;
+  void OnDeactivated() override;
+
+  static void Describe(Schema<SampleBanner>& schema);
+};
+
 /// A sample that fills the screen until its button or the back key closes it.
 class SampleAd : public Component {
  public:

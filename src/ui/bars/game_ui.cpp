@@ -35,11 +35,11 @@ void GameUI::OnCreated() {
 }
 
 void GameUI::OnLateFrame() {
-  if (Screen::size() != lastScreenSize_) AdjustPosition();
+  if (Screen::safeArea() != lastSafeArea_) AdjustPosition();
 }
 
 void GameUI::AdjustPosition() {
-  lastScreenSize_ = Screen::size();
+  lastSafeArea_ = Screen::safeArea();
   FitToDesignAspect(cameraObject);
   const Rect safe = Screen::safeArea();
   const Vec3 centerTop = cameraObject->ScreenToWorld({Screen::width() / 2, safe.top()});

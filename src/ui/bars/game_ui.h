@@ -45,7 +45,7 @@ class GameUI : public Component {
   Handle<BoxCollider> optionsButton;
   Vec3 barVisiblePosition;
   Vec3 barHiddenPosition;
-  Vec2 lastScreenSize_;
+  Rect lastSafeArea_;
   std::map<std::string_view, Handle<BoxCollider>> parts_;
 };
 

@@ -57,10 +57,12 @@ void SectionController::ActivateButtonController() {
 void SectionController::AdjustPositions() {
   lastScreenWidth = Screen::width();
   lastScreenHeight = Screen::height();
+  lastSafeArea_ = Screen::safeArea();
 }
 
 bool SectionController::hasScreenSizeChanged() const {
-  return Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight;
+  return Screen::width() != lastScreenWidth || Screen::height() != lastScreenHeight ||
+         Screen::safeArea() != lastSafeArea_;
 }
 
 void SectionController::Describe(Schema<SectionController>& schema) {

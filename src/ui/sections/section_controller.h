@@ -38,8 +38,8 @@ class SectionController : public IButtonHandler {
 
   /// Gives the focus to `activeButton`, if the object has a ButtonController.
   virtual void ActivateButtonController();
-  /// Called in the first frame and whenever the screen's size has changed. An override calls this
-  /// one, which records the size.
+  /// Called in the first frame and whenever the screen's size or its safe area has changed. An
+  /// override calls this one, which records them.
   virtual void AdjustPositions();
 
   static void Describe(Schema<SectionController>& schema);
@@ -53,6 +53,9 @@ class SectionController : public IButtonHandler {
   double startDisplayTime = 0;
   bool isFirstAction = true;
   Handle<ButtonController> buttonController;
+
+ private:
+  Rect lastSafeArea_;
 };
 
 }  // namespace game::ui
