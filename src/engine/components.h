@@ -1,8 +1,8 @@
+// The classes of the engine that scenes and prefabs can name.
 #pragma once
 
 namespace game::inline engine {
 
-/// Lets data name the engine's own components.
 void RegisterEngineComponents();
 
 }  // namespace game::inline engine

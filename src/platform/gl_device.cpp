@@ -142,7 +142,7 @@ class GlDevice final : public GraphicsDevice {
     if (features.secondTexture) Bind(*state.material.secondTexture, GL_TEXTURE1);
 
     Switch(GL_BLEND, state.blends);
-    Switch(GL_CULL_FACE, state.mesh && !state.material.twoSided);
+    Switch(GL_CULL_FACE, state.mesh != nullptr);
     glFrontFace(state.mirrored ? GL_CW : GL_CCW);
     glDepthMask(state.isSolid());
   }

@@ -7,7 +7,6 @@
 #include "engine/base/strings.h"
 #include "engine/data/assets.h"
 #include "engine/data/attributes.h"
-#include "engine/render/sprite.h"
 
 namespace game::inline engine {
 namespace {
@@ -29,16 +28,14 @@ TrackValue ReadValue(Property property, const DataNode& node) {
     case Property::Active:
     case Property::Enabled:
       return {.flag = Read<bool>(node)};
-    case Property::Sprite:
-      return {.sprite = Read<const Sprite*>(node)};
   }
   return {};
 }
 
 Track ReadTrack(const DataNode& node) {
-  AllowOnly(node, {"path", "component", "relative", "ease", "value"});
+  AllowOnly(node, {"path", "component", "ease", "value"});
   const auto property = Read<Property>(node.WithText(node.name));
-  Track track{{property, ReadOr<std::string>(node, "path", "")}, ReadOr(node, "relative", false)};
+  Track track{{property, ReadOr<std::string>(node, "path", "")}};
   if (property == Property::Enabled) track.target.component = node.Required("component").text;
 
   if (const DataNode* constant = node.Attribute("value")) {

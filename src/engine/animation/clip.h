@@ -20,20 +20,17 @@
 
 namespace game::inline engine {
 
-struct Sprite;
-
-enum class Property { Position, Rotation, Scale, Color, Alpha, Active, Enabled, Sprite };
+enum class Property { Position, Rotation, Scale, Color, Alpha, Active, Enabled };
 
 constexpr auto EnumNames(Property) {
   return std::to_array<std::string_view>(
-      {"Position", "Rotation", "Scale", "Color", "Alpha", "Active", "Enabled", "Sprite"});
+      {"Position", "Rotation", "Scale", "Color", "Alpha", "Active", "Enabled"});
 }
 
-/// The value of any property. Numbers glide from key to key; the rest change at their keys.
+/// The value of any property. Numbers glide from key to key; a flag changes at its keys.
 struct TrackValue {
   Vec3 numbers;
   bool flag = false;
-  const Sprite* sprite = nullptr;
 };
 
 /// What a track changes.
@@ -53,8 +50,6 @@ struct Track {
   };
 
   TrackTarget target;
-  /// The keys are added to the position or rotation that the object had, or multiply its scale.
-  bool relative = false;
   std::vector<Keyframe> keys;  ///< At least one, in order of time.
 
   TrackValue At(float seconds) const;

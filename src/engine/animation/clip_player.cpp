@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/renderer.h"
 #include "engine/render/tint.h"
 #include "engine/scene/time.h"
 
@@ -15,7 +14,6 @@ Handle<Object> Descendant(Object& root, const std::string& path) {
 }
 
 Handle<Component> ComponentOf(const Object& object, const TrackTarget& target) {
-  if (target.property == Property::Sprite) return object.Get<SpriteRenderer>();
   for (Component* component : object.components()) {
     if (component->type().name == target.component) return component;
   }
@@ -40,8 +38,6 @@ TrackValue Get(Object& object, const TrackTarget& target) {
       return {.flag = object.isActiveSelf()};
     case Property::Enabled:
       return {.flag = ComponentOf(object, target)->enabled()};
-    case Property::Sprite:
-      return {.sprite = object.Get<SpriteRenderer>()->sprite};
   }
   return {};
 }
@@ -63,8 +59,6 @@ void Set(Object& object, const TrackTarget& target, const TrackValue& value) {
       return object.SetActive(value.flag);
     case Property::Enabled:
       return ComponentOf(object, target)->SetEnabled(value.flag);
-    case Property::Sprite:
-      object.Get<SpriteRenderer>()->sprite = value.sprite;
   }
 }
 
@@ -109,9 +103,7 @@ void ClipPlayer::Bind(const Track& track) {
     return;
   }
   const Handle<Object> animated = Descendant(object(), target.path);
-  const bool needsComponent =
-      target.property == Property::Enabled || target.property == Property::Sprite;
-  if (!animated || (needsComponent && !ComponentOf(*animated, target))) {
+  if (!animated || (target.property == Property::Enabled && !ComponentOf(*animated, target))) {
     LogError("{}: clip \"{}\" finds nothing to animate at \"{}\"", object().path(), clip_->name,
              target.path);
     return;
@@ -143,10 +135,6 @@ void ClipPlayer::Pose() {
     const auto& [target, animated, track, rest, fadeStart] = channels_[i];
     if (!animated) continue;
     TrackValue value = track ? track->At(seconds) : rest;
-    if (track && track->relative) {
-      value.numbers = target.property == Property::Scale ? rest.numbers * value.numbers
-                                                         : rest.numbers + value.numbers;
-    }
     if (way < 1) value.numbers = Blend(target.property, fadeStart.numbers, value.numbers, way);
     Set(*animated, target, value);
     if (run != run_) return;

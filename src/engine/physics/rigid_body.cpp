@@ -18,8 +18,7 @@ void RigidBody::Describe(Schema<RigidBody>& schema) {
       .Field("angularDrag", &RigidBody::angularDrag)
       .Field("gravityScale", &RigidBody::gravityScale)
       .Field("constraints", &RigidBody::constraints)
-      .Field("velocity", &RigidBody::velocity)
-      .Field("angularVelocity", &RigidBody::angularVelocity);
+      .Field("velocity", &RigidBody::velocity);
 }
 
 }  // namespace game::inline engine

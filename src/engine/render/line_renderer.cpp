@@ -52,7 +52,7 @@ Bounds LineRenderer::localBounds() const {
   Vec3 low(std::numeric_limits<float>::max());
   Vec3 high = -low;
   for (const Vec3& point : points) {
-    const Vec3 local = inWorld ? object().ToLocal(point) : point;
+    const Vec3 local = object().ToLocal(point);
     low = glm::min(low, local);
     high = glm::max(high, local);
   }
@@ -61,8 +61,7 @@ Bounds LineRenderer::localBounds() const {
 }
 
 void LineRenderer::Draw(Brush& brush) {
-  std::vector<Vec3> path;
-  for (const Vec3& point : points) path.push_back(inWorld ? point : object().ToWorld(point));
+  std::vector<Vec3> path = points;
   path.erase(std::unique(path.begin(), path.end()), path.end());
   if (path.size() < 2) return;
 
@@ -93,7 +92,6 @@ void LineRenderer::Draw(Brush& brush) {
 void LineRenderer::Describe(Schema<LineRenderer>& schema) {
   schema.Base<Renderer>()
       .Field("points", &LineRenderer::points)
-      .Field("inWorld", &LineRenderer::inWorld)
       .Field("width", &LineRenderer::width)
       .Field("startColor", &LineRenderer::startColor)
       .Field("endColor", &LineRenderer::endColor);

@@ -9,10 +9,8 @@ namespace game::inline engine {
 
 class LineRenderer : public Renderer {
  public:
-  std::vector<Vec3> points;
-  /// Otherwise the points are in the object's space.
-  bool inWorld = true;
-  float width = 0.1f;  ///< In the world's units.
+  std::vector<Vec3> points;  ///< In the world.
+  float width = 0.1f;        ///< In the world's units.
   Color startColor;
   Color endColor;
 

@@ -32,7 +32,6 @@ void Material::Describe(Schema<Material>& schema) {
       .Field("textureScale", &Material::textureScale)
       .Field("textureOffset", &Material::textureOffset)
       .Field("transparent", &Material::transparent)
-      .Field("twoSided", &Material::twoSided)
       .Field("shine", &Material::shine)
       .Field("secondTexture", &Material::secondTexture)
       .Field("secondTextureScale", &Material::secondTextureScale)

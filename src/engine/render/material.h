@@ -28,8 +28,6 @@ struct Material {
   Vec2 textureOffset;
   /// Blends with what is behind it. A mesh does so anyway while its colour's alpha is below 1.
   bool transparent = false;
-  /// Shows a mesh's triangles from behind too.
-  bool twoSided = false;
   float shine = 0.15f;  ///< The strength of a lit mesh's highlight.
 
   /// A mesh's texture gives way to this one as `blend` goes from 0 to 1.

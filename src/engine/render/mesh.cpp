@@ -28,20 +28,6 @@ class Building {
 
 }  // namespace
 
-void Mesh::ComputeNormals() {
-  for (Vertex& vertex : vertices) vertex.normal = {};
-  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-    Vertex& a = vertices[indices[i]];
-    Vertex& b = vertices[indices[i + 1]];
-    Vertex& c = vertices[indices[i + 2]];
-    const Vec3 normal = glm::cross(c.position - a.position, b.position - a.position);
-    for (Vertex* vertex : {&a, &b, &c}) vertex->normal += normal;
-  }
-  for (Vertex& vertex : vertices) {
-    vertex.normal = vertex.normal == Vec3() ? -kForward : glm::normalize(vertex.normal);
-  }
-}
-
 void Mesh::Commit() {
   // Not ProcessWide: loaded meshes outlast an engine, so the count must never start again.
   static std::uint64_t lastRevision = 0;

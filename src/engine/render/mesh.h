@@ -29,8 +29,6 @@ struct Mesh {
   Bounds bounds;
   std::uint64_t revision = 0;
 
-  /// Gives each vertex the mean normal of its triangles.
-  void ComputeNormals();
   /// Has to follow any change for it to show.
   void Commit();
 

@@ -146,7 +146,6 @@ Mesh MakeRoundedBox(Attributes& attributes) {
   const float radius = std::min({attributes.Get("radius", 0.1f), half.x, half.y});
   const float bevel = std::min({attributes.Get("bevel", radius), radius, half.z});
   const int cornerSegments = attributes.Count("segments", 3, 1);
-  const int bevelSegments = attributes.Count("bevelSegments", 1, 1);
   const Color frontColor = attributes.Get("frontColor", kWhite);
   const Color backColor = attributes.Get("backColor", frontColor);
   const float backDepth = attributes.Get("backDepth", half.z);
@@ -167,14 +166,15 @@ Mesh MakeRoundedBox(Attributes& attributes) {
     }
   };
   const float side = half.z - bevel;
-  const float step = kQuarterTurn / bevelSegments;
-  for (int i = -bevelSegments; i <= 0; ++i) addRing(i * step, -side, frontColor);
+  addRing(-kQuarterTurn, -side, frontColor);
+  addRing(0, -side, frontColor);
   if (backColor != frontColor) {
     const float seam = std::clamp(half.z - backDepth, -side, side);
     addRing(0, seam, frontColor);
     addRing(0, seam, backColor);
   }
-  for (int i = 0; i <= bevelSegments; ++i) addRing(i * step, side, backColor);
+  addRing(0, side, backColor);
+  addRing(kQuarterTurn, side, backColor);
 
   const std::uint32_t ring = 4 * (cornerSegments + 1);
   JoinRows(mesh, ring, true);

@@ -13,7 +13,6 @@ namespace game::inline engine {
 namespace {
 
 constexpr int kMostParticles = 2000;
-constexpr float kPrewarmStepSeconds = 0.1f;
 
 Vec2 Heading(float degrees) {
   return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
@@ -45,10 +44,6 @@ void ParticleSystem::Play() {
   if (playing_) return;
   playing_ = true;
   Rewind();
-  if (!prewarm) return;
-  for (float left = lifetime.high; left > 0; left -= kPrewarmStepSeconds) {
-    Advance(kPrewarmStepSeconds);
-  }
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -78,7 +73,7 @@ void ParticleSystem::Advance(float seconds) {
   const float speedKept = std::exp(-drag * seconds);
   for (Particle& particle : particles_) {
     particle.age += seconds;
-    particle.velocity = particle.velocity * speedKept + particle.acceleration * seconds;
+    particle.velocity = particle.velocity * speedKept + gravity * seconds;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
   }
@@ -101,33 +96,18 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::Emit(int count) {
   for (count = std::min(count, kMostParticles - particleCount()); count > 0; --count) {
     const Vec2 heading = Heading(Pick(direction));
-    Vec2 spot = heading;
-    if (shape == EmitterShape::Box) {
-      spot = {Pick({-1, 1}), Pick({-1, 1})};
-    } else if (shape == EmitterShape::Disc) {
-      spot = Heading(Pick({0, 360}));
-      spot *= std::sqrt(Pick({0, 1}));
-    }
+    const Vec2 spot = shape == EmitterShape::Box ? Vec2{Pick({-1, 1}), Pick({-1, 1})} : heading;
     Particle particle{.position = Vec3(spot * area / 2.0f, 0),
                       .velocity = Vec3(heading * Pick(speed), 0),
-                      .acceleration = gravity,
                       .size = Pick(size),
                       .rotation = Pick(rotation),
                       .spin = Pick(spin),
                       .lifetime = Pick(lifetime),
                       .sprite = random_.Pick(sprites),
                       .color = random_.Pick(colors)};
-    if (worldSpace) {
-      particle.position = object().ToWorld(particle.position);
-      particle.velocity = object().rotation() * particle.velocity * scale();
-      particle.acceleration *= scale();
-      particle.size *= scale();
-    }
     if (particle.lifetime > 0) particles_.push_back(particle);
   }
 }
-
-float ParticleSystem::scale() const { return std::abs(object().worldScale().x); }
 
 Bounds ParticleSystem::localBounds() const {
   if (particles_.empty()) return {};
@@ -136,8 +116,7 @@ Bounds ParticleSystem::localBounds() const {
   Vec3 high = -low;
   for (const Particle& particle : particles_) {
     for (const float side : {-growth, growth}) {
-      Vec3 point = particle.position + particle.size * side;
-      if (worldSpace) point = object().ToLocal(point);
+      const Vec3 point = particle.position + particle.size * side;
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
@@ -148,11 +127,11 @@ Bounds ParticleSystem::localBounds() const {
 void ParticleSystem::Draw(Brush& brush) {
   if (particles_.empty()) return;
   const Quat facing = brush.camera().object().rotation();
-  const float halfScale = (worldSpace ? 1 : scale()) / 2;
+  const float halfScale = std::abs(object().worldScale().x) / 2;
   for (const Particle& particle : particles_) {
     const float life = particle.age / particle.lifetime;
     const Sprite* sprite = particle.sprite;
-    const Vec3 center = worldSpace ? particle.position : object().ToWorld(particle.position);
+    const Vec3 center = object().ToWorld(particle.position);
     const Vec2 axis =
         Heading(particle.rotation) * particle.size * FactorAt(sizeOverLife, life) * halfScale;
     const float tallness = sprite ? sprite->size.y / sprite->size.x : 1;
@@ -178,10 +157,8 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
       .Field("burst", &ParticleSystem::burst)
       .Field("duration", &ParticleSystem::duration)
       .Field("loop", &ParticleSystem::loop)
-      .Field("prewarm", &ParticleSystem::prewarm)
       .Field("shape", &ParticleSystem::shape)
       .Field("area", &ParticleSystem::area)
-      .Field("worldSpace", &ParticleSystem::worldSpace)
       .Field("sprites", &ParticleSystem::sprites)
       .Field("colors", &ParticleSystem::colors)
       .Field("lifetime", &ParticleSystem::lifetime)

@@ -1,7 +1,7 @@
 // ParticleSystem: a spray of small sprites, moved in game time.
 //
-// Particles start in the object's xy plane and face the camera. Every length is in the object's own
-// units, so an effect scales with it.
+// Particles start in the object's xy plane and face the camera. They live in the object's own
+// space, so an effect moves and scales with it.
 #pragma once
 
 #include <array>
@@ -25,13 +25,10 @@ struct Codec<Range> : PlainCodec<Range> {
 
 enum class EmitterShape {
   Box,
-  Disc,
-  Ring,  ///< The disc's edge, from which each particle flies outwards.
+  Ring,  ///< An ellipse's edge, from which each particle flies outwards.
 };
 
-constexpr auto EnumNames(EmitterShape) {
-  return std::to_array<std::string_view>({"Box", "Disc", "Ring"});
-}
+constexpr auto EnumNames(EmitterShape) { return std::to_array<std::string_view>({"Box", "Ring"}); }
 
 class ParticleSystem : public Renderer {
  public:
@@ -43,13 +40,9 @@ class ParticleSystem : public Renderer {
   int burst = 0;       ///< Particles at time 0, and at the start of each loop.
   float duration = 1;  ///< Seconds.
   bool loop = false;
-  /// Starts as if it had been running for a lifetime.
-  bool prewarm = false;
 
   EmitterShape shape = EmitterShape::Box;
   Vec2 area;  ///< The shape's width and height; zero for a point.
-  /// While true, particles stay behind when the object moves.
-  bool worldSpace = false;
 
   /// Each particle takes one of each list. Without sprites it is a square.
   std::vector<const Sprite*> sprites;
@@ -90,7 +83,6 @@ class ParticleSystem : public Renderer {
   struct Particle {
     Vec3 position;
     Vec3 velocity;
-    Vec3 acceleration;
     float size, rotation, spin, lifetime;
     const Sprite* sprite;
     Color color;
@@ -102,8 +94,6 @@ class ParticleSystem : public Renderer {
   void Advance(float seconds);
   void Emit(int count);
   float Pick(Range range) { return random_.Float(range.low, range.high); }
-  /// How many units of the world one of the object's is.
-  float scale() const;
 
   std::vector<Particle> particles_;
   RandomSource random_ = NewRandomSource();

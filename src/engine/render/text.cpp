@@ -11,6 +11,9 @@
 namespace game::inline engine {
 namespace {
 
+constexpr Color kShadowColor = kBlack.WithAlpha(0.35f);
+constexpr Color kOutlineColor{0.13f, 0.19f, 0.17f};
+
 constexpr float kSmallestVisiblePixels = 1;
 /// Still text is rasterised at its own size, to this fraction of a pixel.
 constexpr float kSizeStepPixels = 0.25f;
@@ -85,7 +88,7 @@ class GlyphPainter {
 }  // namespace
 
 const TextLayout& Text::layout() const {
-  const TextFormat format{font, size, pivot, box, lineHeight, wraps, evenDigits, marks};
+  const TextFormat format{font, size, pivot, box, lineHeight, wraps, marks};
   if (text != laidOutText_ || format != laidOutFormat_) {
     layout_ = font ? LayOut(text, format) : TextLayout();
     laidOutText_ = text;
@@ -129,8 +132,8 @@ void Text::Draw(Brush& brush) {
     shade.a *= opacity * opacity;
     for (const auto& glyph : layout_.glyphs) painter.Paint(glyph, offset, outline, shade);
   };
-  if (shadow != Vec2(0)) paintBehind(shadow, shadowColor);
-  if (outline > 0) paintBehind({}, outlineColor);
+  if (shadow != Vec2(0)) paintBehind(shadow, kShadowColor);
+  if (outline > 0) paintBehind({}, kOutlineColor);
   for (const auto& glyph : layout_.glyphs) {
     painter.Paint(glyph, {}, 0,
                   (glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color) * tint);
@@ -147,12 +150,9 @@ void Text::Describe(Schema<Text>& schema) {
       .Field("box", &Text::box)
       .Field("wraps", &Text::wraps)
       .Field("lineHeight", &Text::lineHeight)
-      .Field("evenDigits", &Text::evenDigits)
       .Field("marks", &Text::marks)
       .Field("shadow", &Text::shadow)
-      .Field("shadowColor", &Text::shadowColor)
-      .Field("outline", &Text::outline)
-      .Field("outlineColor", &Text::outlineColor);
+      .Field("outline", &Text::outline);
 }
 
 BitmapText::BitmapText() {
@@ -164,7 +164,6 @@ RichText::RichText() {
   font = Font::Load("display");
   marks = true;
   outline = 0.07f;
-  outlineColor = {0.13f, 0.19f, 0.17f};
 }
 
 ScreenText::ScreenText() { size = 20; }

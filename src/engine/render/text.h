@@ -1,7 +1,8 @@
 // Text, drawn sharp at whatever size it comes out on the screen.
 //
 // Code that only sets words asks for a `Text`, and gets whichever kind the object carries. The
-// kinds differ only in the values that their fields start with.
+// kinds differ only in the values that their fields start with. All digits are equally wide, so
+// that a running number stands still.
 #pragma once
 
 #include <string>
@@ -26,15 +27,11 @@ class Text : public Renderer {
   /// While false, a line that is too wide shrinks at once.
   bool wraps = true;
   float lineHeight = 1.25f;  ///< In ems.
-  /// Gives every digit the same width, so that a running number stands still.
-  bool evenDigits = true;
   /// Whether <b>...</b> and <color=NAME>...</color> are obeyed. Anything else shows as written.
   bool marks = false;
 
-  Vec2 shadow;  ///< Its offset in ems; zero for none.
-  Color shadowColor = kBlack.WithAlpha(0.35f);
+  Vec2 shadow;        ///< Its offset in ems; zero for none.
   float outline = 0;  ///< Its width in ems; 0 for none.
-  Color outlineColor = kBlack;
 
   /// Where the glyphs are, for the fields as they are now.
   const TextLayout& layout() const;

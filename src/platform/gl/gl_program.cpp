@@ -34,7 +34,7 @@ layout(location = 5) in mat4 toWorld;
 uniform mat4 toClip;
 uniform vec4 firstPlacement, secondPlacement;  // scale, offset
 uniform vec4 eye, toLight, lightColor, ambient, toFogDepth;
-uniform vec4 surface;  // shine, whether two-sided
+uniform vec4 shine;
 out vec2 secondUv;
 out float fogDepth;
 
@@ -53,11 +53,10 @@ void main() {
   vec3 outward = mat3(cross(y, z), cross(z, x), cross(x, y)) * normal;
   outward = normalize(dot(x, cross(y, z)) < 0.0 ? -outward : outward);
   vec3 toEye = normalize(eye.xyz - world.xyz * eye.w);
-  if (surface.y * dot(outward, toEye) < 0.0) outward = -outward;
   float diffuse = max(dot(outward, toLight.xyz), 0.0);
   float highlight = max(dot(outward, normalize(toLight.xyz + toEye)), 0.0);
   tint.rgb *= ambient.rgb + lightColor.rgb * diffuse;
-  tint.rgb += surface.x * pow(highlight, kHighlightSharpness);
+  tint.rgb += shine.rgb * pow(highlight, kHighlightSharpness);
 #endif
   tint.a = min(tint.a, 1.0);
   tint.rgb *= tint.a;
@@ -160,7 +159,7 @@ void GlProgram::Use(const DrawState& state, const View& view) const {
   if (material.shader != Shader::Lit) return;
 
   const Lighting& lighting = view.lighting;
-  Set("surface", {material.shine, material.twoSided, 0, 0});
+  Set("shine", Vec4(material.shine));
   Set("eye", view.eye);
   Set("toLight", {-lighting.direction, 0});
   Set("lightColor", AsVector(lighting.color));

@@ -54,8 +54,8 @@ class AnimationTest : public BareEngineTest {
 
 TEST_F(AnimationTest, SamplingPosesAtOnceWithoutEvents) {
   Animation& player = Player(R"(<Clip name="Pull">
-      <Position path="Arm" relative="true">
-        <Key time="0" value="0 0"/><Key time="2" value="8 0" ease="OutQuad"/>
+      <Position path="Arm">
+        <Key time="0" value="1 0"/><Key time="2" value="9 0" ease="OutQuad"/>
       </Position>
       <Active path="Arm"><Key time="0" value="true"/><Key time="1.5" value="false"/></Active>
       <Alpha><Key time="0" value="1"/><Key time="2" value="0"/></Alpha>

@@ -44,18 +44,15 @@ TEST_F(ParticleTest, RewindStopEmissionAndDeactivation) {
   EXPECT_EQ(countAfter([&] { effect.object().SetActive(false); }), 0);
 }
 
-TEST_F(ParticleTest, ScalesWithItsObjectAndFollowsItOnlyInLocalSpace) {
-  for (const bool worldSpace : {false, true}) {
-    ParticleSystem& effect = Make("burst='1' lifetime='9' speed='3' direction='90' rotation='0'");
-    effect.worldSpace = worldSpace;
-    effect.Play();
-    Frames(21);
-    effect.object().SetPosition({10, 0, 0});
-    const Quad quad = RecordingBrush::QuadsOf(effect).at(0);
-    const Vec3 center(worldSpace ? 0 : 10, 6, 0);
-    EXPECT_LT(glm::distance(quad.corners[2], center + Vec3(1, 1, 0)), 0.001f);
-    EXPECT_LT(glm::distance(effect.bounds().center, center), 0.001f);
-  }
+TEST_F(ParticleTest, ScalesWithItsObjectAndFollowsIt) {
+  ParticleSystem& effect = Make("burst='1' lifetime='9' speed='3' direction='90' rotation='0'");
+  effect.Play();
+  Frames(21);
+  effect.object().SetPosition({10, 0, 0});
+  const Quad quad = RecordingBrush::QuadsOf(effect).at(0);
+  const Vec3 center(10, 6, 0);
+  EXPECT_LT(glm::distance(quad.corners[2], center + Vec3(1, 1, 0)), 0.001f);
+  EXPECT_LT(glm::distance(effect.bounds().center, center), 0.001f);
 }
 
 }  // namespace

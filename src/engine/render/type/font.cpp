@@ -75,7 +75,7 @@ Font::Font(std::shared_ptr<Face> face, const Font* bold) : face_(std::move(face)
   digitWidth_ = face_->WidthOf(face_->GlyphOf('0'));
 }
 
-std::vector<ShapedGlyph> Font::Shape(std::string_view text, bool evenDigits) const {
+std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
   const Owned<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
   hb_buffer_set_replacement_codepoint(buffer.get(), '?');
   hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
@@ -98,7 +98,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, bool evenDigits) con
       if (isControl && glyph.character != '\n') glyph.character = ' ';
       glyph.index = face_->GlyphOf(isControl ? ' ' : '?');
       glyph.advance = face_->WidthOf(glyph.index);
-    } else if (evenDigits && IsDigit(glyph.character)) {
+    } else if (IsDigit(glyph.character)) {
       glyph.offset = (digitWidth_ - face_->WidthOf(glyph.index)) / 2;
       glyph.advance = digitWidth_;
       // Nor may the glyph before it kern with the digit.

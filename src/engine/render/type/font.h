@@ -42,9 +42,9 @@ class Font {
   const Font& bold() const { return bold_ ? *bold_ : *this; }
   float capHeight() const { return capHeight_; }
 
-  /// What is not UTF-8, or not in the font, comes out as a question mark. With `evenDigits` every
-  /// digit takes the same room.
-  std::vector<ShapedGlyph> Shape(std::string_view text, bool evenDigits) const;
+  /// What is not UTF-8, or not in the font, comes out as a question mark. Every digit
+  /// takes the same room.
+  std::vector<ShapedGlyph> Shape(std::string_view text) const;
   /// Empty for a glyph that shows nothing.
   GlyphBitmap Rasterise(unsigned index, const GlyphStyle& style) const;
 

@@ -68,7 +68,7 @@ std::vector<Letter> ToLetters(std::string_view text, const TextFormat& format) {
     }
     const std::string_view run = format.marks ? text.substr(0, text.find('<', 1)) : text;
     const Font& font = marks.bold() ? format.font->bold() : *format.font;
-    for (const ShapedGlyph& glyph : font.Shape(run, format.evenDigits)) {
+    for (const ShapedGlyph& glyph : font.Shape(run)) {
       letters.push_back({glyph, &font, marks.color()});
     }
     text.remove_prefix(run.size());

@@ -24,7 +24,6 @@ struct TextFormat {
   Vec2 box;
   float lineHeight = 1;
   bool wraps = true;
-  bool evenDigits = true;
   bool marks = false;
 
   bool operator==(const TextFormat&) const = default;
