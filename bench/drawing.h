@@ -3,7 +3,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/gl_surface.h"
+#include "platform/gl/gl_surface.h"
 
 namespace game::bench {
 

@@ -5,7 +5,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/snapshot.h"
+#include "engine/render/frame/snapshot.h"
 #include "engine/render/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -13,7 +13,7 @@
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "platform/curl_client.h"
-#include "platform/gl_surface.h"
+#include "platform/gl/gl_surface.h"
 #include "platform/image_file.h"
 
 namespace game::app {

@@ -5,7 +5,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/base/log.h"
-#include "engine/render/snapshot.h"
+#include "engine/render/frame/snapshot.h"
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "platform/curl_client.h"

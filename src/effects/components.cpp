@@ -1,19 +1,19 @@
 #include "effects/components.h"
 
 #include "effects/backgrounds.h"
-#include "effects/blinks.h"
 #include "effects/bursts.h"
-#include "effects/fades.h"
 #include "effects/gallery.h"
 #include "effects/kit/buttons.h"
 #include "effects/kit/looks.h"
 #include "effects/kit/sounds.h"
-#include "effects/motion.h"
+#include "effects/looks/blinks.h"
+#include "effects/looks/fades.h"
+#include "effects/looks/sprite_frames.h"
+#include "effects/movement/motion.h"
+#include "effects/movement/rotation.h"
+#include "effects/movement/swings.h"
 #include "effects/props.h"
 #include "effects/removal.h"
-#include "effects/rotation.h"
-#include "effects/sprite_frames.h"
-#include "effects/swings.h"
 
 namespace game::effects {
 

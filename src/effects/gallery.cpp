@@ -2,7 +2,7 @@
 
 #include "core/util.h"
 #include "effects/backgrounds.h"
-#include "effects/fades.h"
+#include "effects/looks/fades.h"
 #include "effects/props.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/base/math.h"
-#include "platform/gl_surface.h"
+#include "platform/gl/gl_surface.h"
 
 union SDL_Event;
 

@@ -5,12 +5,12 @@
 #include "services/ads/inert_adapters.h"
 #include "services/ads/local_ad_network.h"
 #include "services/consent/gdpr_dialog_controller.h"
-#include "services/game_services_manager.h"
+#include "services/game_services/game_services_manager.h"
 #include "services/needs_setting.h"
-#include "services/policy_link.h"
 #include "services/promo_popup_controller.h"
-#include "services/rate_prompt.h"
 #include "services/sharing.h"
+#include "services/store/policy_link.h"
+#include "services/store/rate_prompt.h"
 
 namespace game::services {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/level_manager.h"
-#include "effects/swings.h"
+#include "effects/movement/swings.h"
 #include "engine/audio/mixer.h"
 #include "engine/physics/physics.h"
 #include "engine/system/screen.h"

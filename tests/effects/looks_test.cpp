@@ -1,10 +1,10 @@
-#include "effects/blinks.h"
 #include "effects/bursts.h"
 #include "effects/effects_test.h"
-#include "effects/fades.h"
-#include "effects/sprite_frames.h"
+#include "effects/looks/blinks.h"
+#include "effects/looks/fades.h"
+#include "effects/looks/sprite_frames.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/lighting.h"
+#include "engine/render/meshes/lighting.h"
 
 namespace game::effects {
 namespace {

@@ -1,4 +1,4 @@
-#include "effects/motion.h"
+#include "effects/movement/motion.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "platform/gl_device.h"
+#include "platform/gl/gl_device.h"
 
 #include <set>
 
 #include "engine/components.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/support/bare_engine_test.h"
 #include "engine/system/screen.h"
-#include "platform/gl_surface.h"
+#include "platform/gl/gl_surface.h"
 
 namespace game::test {
 namespace {

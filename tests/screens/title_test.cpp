@@ -8,7 +8,7 @@
 #include "engine/system/settings.h"
 #include "screens/screens_test.h"
 #include "screens/title/title_screen_controller.h"
-#include "services/game_services_manager.h"
+#include "services/game_services/game_services_manager.h"
 #include "ui/planes/swiping_plane.h"
 
 namespace game::screens {

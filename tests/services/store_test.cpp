@@ -5,8 +5,8 @@
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
 #include "engine/system/settings.h"
-#include "services/game_services_manager.h"
-#include "services/rate_prompt.h"
+#include "services/game_services/game_services_manager.h"
+#include "services/store/rate_prompt.h"
 #include "support/game_test.h"
 
 namespace game::services {

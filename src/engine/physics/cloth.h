@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/physics/collider.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace game::inline engine {
 

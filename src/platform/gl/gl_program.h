@@ -6,7 +6,7 @@
 
 #include <compare>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 
 namespace game::platform {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/render/snapshot.h"
+#include "engine/render/frame/snapshot.h"
 #include "engine/system/screen.h"
 #include "screens/select/mahjong_level_button.h"
 

@@ -11,7 +11,7 @@
 #include "screens/game_screen_controller.h"
 #include "screens/side_screens.h"
 #include "services/consent/gdpr_dialog_controller.h"
-#include "services/policy_link.h"
+#include "services/store/policy_link.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/ui_events.h"
 

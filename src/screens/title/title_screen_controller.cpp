@@ -12,7 +12,7 @@
 #include "screens/maker_pages.h"
 #include "screens/title/level_select_board_controller.h"
 #include "screens/title/title_boards.h"
-#include "services/game_services_manager.h"
+#include "services/game_services/game_services_manager.h"
 #include "services/promo_popup_controller.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/canvas/ui_events.h"

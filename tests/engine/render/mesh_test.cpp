@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/data/assets.h"
-#include "engine/render/mesh_shapes.h"
+#include "engine/render/meshes/mesh_shapes.h"
 #include "support/temp_folder.h"
 
 namespace game::test {

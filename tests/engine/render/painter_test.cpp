@@ -1,10 +1,10 @@
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 
 #include <fmt/core.h>
 
 #include "engine/components.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/mesh.h"
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/visibility.h"
 #include "engine/support/bare_engine_test.h"
 #include "engine/system/screen.h"

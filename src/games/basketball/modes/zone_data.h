@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "effects/swings.h"
+#include "effects/movement/swings.h"
 #include "engine/render/camera.h"
 
 namespace game::basketball {

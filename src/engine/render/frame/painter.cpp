@@ -1,8 +1,8 @@
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 
 #include <utility>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 

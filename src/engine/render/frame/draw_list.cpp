@@ -1,10 +1,10 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 
 #include <algorithm>
 #include <limits>
 #include <ranges>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace game::inline engine {
 namespace {

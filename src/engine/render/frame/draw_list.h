@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/picture.h"
+#include "engine/render/frame/picture.h"
 
 namespace game::inline engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/brush.h"
-#include "engine/render/lighting.h"
+#include "engine/render/meshes/lighting.h"
 
 namespace game::inline engine {
 

@@ -1,4 +1,4 @@
-#include "platform/gl_surface.h"
+#include "platform/gl/gl_surface.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/gl_device.h"
+#include "platform/gl/gl_device.h"
 
 namespace game::platform {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/graphics_device.h"
+#include "engine/render/frame/graphics_device.h"
 
 namespace game::platform {
 

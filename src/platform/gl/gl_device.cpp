@@ -1,4 +1,4 @@
-#include "platform/gl_device.h"
+#include "platform/gl/gl_device.h"
 
 #include <malloc.h>
 
@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "engine/base/strings.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/mesh.h"
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/meshes/mesh.h"
 #include "platform/gl/gl_multisampler.h"
 #include "platform/gl/gl_object.h"
 #include "platform/gl/gl_program.h"

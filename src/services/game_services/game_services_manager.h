@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/process_wide.h"
-#include "services/game_services_proxy.h"
+#include "services/game_services/game_services_proxy.h"
 
 namespace game::services {
 

@@ -1,4 +1,4 @@
-#include "services/rate_prompt.h"
+#include "services/store/rate_prompt.h"
 
 #include <algorithm>
 

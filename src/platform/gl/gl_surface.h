@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 
 struct SDL_Window;
 

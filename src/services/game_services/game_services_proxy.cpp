@@ -1,4 +1,4 @@
-#include "services/game_services_proxy.h"
+#include "services/game_services/game_services_proxy.h"
 
 namespace game::services {
 

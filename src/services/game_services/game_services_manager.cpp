@@ -1,4 +1,4 @@
-#include "services/game_services_manager.h"
+#include "services/game_services/game_services_manager.h"
 
 #include "core/long_lived.h"
 #include "core/sound_fx_manager.h"

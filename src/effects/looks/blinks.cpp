@@ -1,4 +1,4 @@
-#include "effects/blinks.h"
+#include "effects/looks/blinks.h"
 
 #include "engine/render/renderer.h"
 

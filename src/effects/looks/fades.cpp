@@ -1,6 +1,6 @@
-#include "effects/fades.h"
+#include "effects/looks/fades.h"
 
-#include "engine/render/lighting.h"
+#include "engine/render/meshes/lighting.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/lighting.h"
+#include "engine/render/meshes/lighting.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"

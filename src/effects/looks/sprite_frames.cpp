@@ -1,4 +1,4 @@
-#include "effects/sprite_frames.h"
+#include "effects/looks/sprite_frames.h"
 
 #include <algorithm>
 

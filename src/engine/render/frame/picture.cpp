@@ -1,11 +1,11 @@
-#include "engine/render/picture.h"
+#include "engine/render/frame/picture.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/world.h"
 #include "engine/system/screen.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/graphics_device.h"
+#include "engine/render/frame/graphics_device.h"
 
 namespace game::inline engine {
 

@@ -1,10 +1,10 @@
-#include "services/policy_link.h"
+#include "services/store/policy_link.h"
 
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "services/consent/gdpr_dialog_controller.h"
-#include "services/rate_prompt.h"
 #include "services/server.h"
+#include "services/store/rate_prompt.h"
 #include "ui/buttons/generic_button.h"
 
 namespace game::services {

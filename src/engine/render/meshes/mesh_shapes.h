@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/data/data_node.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace game::inline engine {
 

@@ -1,10 +1,10 @@
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 #include <algorithm>
 
 #include "engine/base/process_wide.h"
 #include "engine/data/assets.h"
-#include "engine/render/mesh_shapes.h"
+#include "engine/render/meshes/mesh_shapes.h"
 
 namespace game::inline engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/mesh_shapes.h"
+#include "engine/render/meshes/mesh_shapes.h"
 
 #include <fmt/core.h>
 

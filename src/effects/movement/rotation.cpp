@@ -1,4 +1,4 @@
-#include "effects/rotation.h"
+#include "effects/movement/rotation.h"
 
 #include "engine/base/random.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/snapshot.h"
+#include "engine/render/frame/snapshot.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "effects/swings.h"
+#include "effects/movement/swings.h"
 
 namespace game::effects {
 
