@@ -13,10 +13,10 @@ ApplicationInfo ApplicationInfo::Named(std::string_view name) {
   const DataNode list = DataNode::Load(AssetPath("applications.xml"));
   std::vector<std::string> others;
   for (const DataNode& entry : list.children) {
-    const ApplicationInfo info{.name = entry.Required("name").text,
-                               .title = entry.Required("title").text,
-                               .firstScene = entry.Required("firstScene").text,
-                               .preferences = entry.Required("preferences").text};
+    ApplicationInfo info{.name = entry.Required("name").text,
+                         .title = entry.Required("title").text,
+                         .firstScene = entry.Required("firstScene").text,
+                         .preferences = entry.Required("preferences").text};
     if (name.empty() || name == info.name) return info;
     others.push_back(info.name);
   }

@@ -71,4 +71,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace game::app
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the logging of a failure can throw.
 int main(int argc, char** argv) { return game::app::Main(argc, argv); }

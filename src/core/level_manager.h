@@ -33,7 +33,7 @@ class LevelManager : public Component {
   static constexpr int FRAME_RATE = 25;
 
   static constexpr bool STATE_TILE_USE_SHADE = false;
-  static constexpr std::string_view STATE_TILE_CUBE_NAME = "";
+  static constexpr std::string_view STATE_TILE_CUBE_NAME{};
 
   static constexpr int numberOfLevels = 60;
   static constexpr int numberOfLevelsPerWorld = 10;

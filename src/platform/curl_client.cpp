@@ -109,7 +109,9 @@ class CurlTransfer final : public HttpTransfer {
  public:
   CurlTransfer(const CurlClient& client, const HttpRequest& request) {
     std::packaged_task<HttpReply(std::stop_token)> task(
-        [client, request](std::stop_token stop) { return Exchange(client, request).Run(stop); });
+        [client, request](const std::stop_token& stop) {
+          return Exchange(client, request).Run(stop);
+        });
     reply_ = task.get_future();
     worker_ = std::jthread(std::move(task));
   }

@@ -17,7 +17,7 @@ constexpr float kCountSeconds = 1.5f;
 
 }  // namespace
 
-void GalleryGuide::Open(std::string scene) { Scenes::Load(scene); }
+void GalleryGuide::Open(const std::string& scene) { Scenes::Load(scene); }
 
 void GalleryGuide::ShowDialog(Object* dialog) {
   dialog->Get<ui::GenericDialogController>()->Show(true, false);

@@ -12,7 +12,7 @@ class GalleryGuide : public Component {
   /// The template of a ScorePopupItem.
   Handle<Object> scorePopup;
 
-  void Open(std::string scene);
+  void Open(const std::string& scene);
   void ShowDialog(Object* dialog);
   void ShowStars();
   /// Under that object.

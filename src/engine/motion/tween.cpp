@@ -135,14 +135,18 @@ void Tweener::PunchScale(Object& target, Vec3 amount, TweenOptions options) {
 
 void Tweener::ValueTo(Object& target, float from, float to, std::function<void(float)> update,
                       TweenOptions options) {
-  const Apply apply = [=](float along) { update(std::lerp(from, to, along)); };
-  Start({this, &target, Kind::Value, std::move(options), [apply] { return apply; }});
+  const auto begin = [from, to, update = std::move(update)]() -> Apply {
+    return [=](float along) { update(std::lerp(from, to, along)); };
+  };
+  Start({this, &target, Kind::Value, std::move(options), begin});
 }
 
 void Tweener::ValueTo(Object& target, Color from, Color to, std::function<void(Color)> update,
                       TweenOptions options) {
-  ValueTo(
-      target, 0.0f, 1.0f, [=](float along) { update(Mix(from, to, along)); }, std::move(options));
+  const auto mix = [from, to, update = std::move(update)](float along) {
+    update(Mix(from, to, along));
+  };
+  ValueTo(target, 0.0f, 1.0f, mix, std::move(options));
 }
 
 void StopTweens(const Object& target) {

@@ -222,6 +222,7 @@ void World::Remove(const std::vector<Object*>& objects) {
     }
   }
   std::vector<std::unique_ptr<Object>> freed;
+  freed.reserve(objects.size());
   for (Object* object : objects) freed.push_back(Extract(*object));
 }
 

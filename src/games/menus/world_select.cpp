@@ -19,7 +19,8 @@ constexpr float kBusyWhileHeldSeconds = 0.6f;
 }  // namespace
 
 void WorldSelectSwipingPlane::OnCreated() {
-  PassThroughPlane::OnCreated();
+  // Not the swiping plane's step, which would look for arrow buttons.
+  PassThroughPlane::OnCreated();  // NOLINT(bugprone-parent-virtual-call)
   for (Object* child : object().children()) {
     if (child->tag == "Item") objectsArrayList.push_back(child);
   }

@@ -9,7 +9,8 @@ namespace game::mahjong {
 namespace {
 
 std::string TimeText(int milliseconds) {
-  return core::Util::GetTimeTextFromSeconds(milliseconds / 1000);
+  const int wholeSeconds = milliseconds / 1000;
+  return core::Util::GetTimeTextFromSeconds(wholeSeconds);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 #include "engine/scene/world.h"
 
@@ -114,7 +113,8 @@ TileController* TilePile::Pick(Vec2 point, float reach) const {
   };
   Choice nearest;
   Choice free;
-  for (const TileId id : std::views::reverse(table.remaining())) {
+  for (auto it = table.remaining().rbegin(); it != table.remaining().rend(); ++it) {
+    const TileId id = *it;
     if (table.IsCompletelyCovered(id)) continue;
     TileController& tile = (*this)[id];
     const Vec2 away = glm::abs(point - Vec2(tile.object().position()));

@@ -47,7 +47,7 @@ void TileController::OnBegin() {
 }
 
 Handle<BoxCollider2D> TileController::TakeMeasure(std::string_view child) {
-  const auto box = object().Child<BoxCollider2D>(child);
+  auto box = object().Child<BoxCollider2D>(child);
   if (box) box->SetEnabled(false);
   SetActiveIfPresent(box, false);
   return box;

@@ -29,8 +29,9 @@ void Fill(GLenum target, const GlBuffer& buffer, const std::vector<T>& items, GL
 template <class Item>
 void PointAt(GLuint attribute, std::size_t offset, int count, GLenum type = GL_FLOAT) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Item),
-                        reinterpret_cast<const void*>(offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+  const auto* start = reinterpret_cast<const void*>(offset);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Item), start);
   glVertexAttribDivisor(attribute, std::is_same_v<Item, MeshInstance>);
 }
 

@@ -21,6 +21,7 @@ struct ShaderFeatures {
   bool secondTexture = false;  ///< In texture unit 1.
 
   static ShaderFeatures For(const DrawState& state, const View& view);
+  // NOLINTNEXTLINE(modernize-use-nullptr): it objects to a 0 that the compiler writes.
   auto operator<=>(const ShaderFeatures&) const = default;
 };
 

@@ -239,7 +239,7 @@ void TitleScreenController::OnGameServicesSignInFailed() {
   PunchScale(notice, Vec3(kNoticePunch), {.time = kNoticePunchSeconds});
 }
 
-void TitleScreenController::OnGDPRChanged(std::string) {
+void TitleScreenController::OnGDPRChanged(const std::string&) {
   DisposeAllAds();
   SetupAds();
   ShowBannerAd(true);
@@ -257,7 +257,7 @@ void TitleScreenController::OnPromoImageLoaded(const Texture& texture) {
          {.time = kPromoRiseSeconds, .ease = Ease::InOutExpo});
 }
 
-void TitleScreenController::OnMoreAppsDismissed(std::string) {
+void TitleScreenController::OnMoreAppsDismissed(const std::string&) {
   CallAfter(kMoreAppsLingerSeconds, &TitleScreenController::TurnOffMoreAppDialogOpenFlag);
 }
 

@@ -55,11 +55,11 @@ class TitleScreenController : public ui::ScreenController {
   /// To be called before leaving for another game.
   void CleanupGameServices();
   void OnGameServicesSignInFailed();
-  void OnGDPRChanged(std::string choice);
+  void OnGDPRChanged(const std::string& choice);
   void OnPromoImageLoaded(const Texture& texture) override;
-  void OnMoreAppsOpened(std::string /*location*/) { isMoreAppDialogOpen = true; }
-  void OnMoreAppsDismissed(std::string location);
-  void OnMoreAppsCached(std::string location) { Log("OnMoreAppsCached {}", location); }
+  void OnMoreAppsOpened(const std::string& /*location*/) { isMoreAppDialogOpen = true; }
+  void OnMoreAppsDismissed(const std::string& location);
+  void OnMoreAppsCached(const std::string& location) { Log("OnMoreAppsCached {}", location); }
 
   static void Describe(Schema<TitleScreenController>& schema);
 

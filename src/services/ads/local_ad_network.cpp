@@ -33,7 +33,7 @@ class LocalAd : public Ad, public Referent {
   bool IsLoaded() const override { return *loaded_; }
 
  protected:
-  void Notify(AdEvent event, std::string detail = "") {
+  void Notify(AdEvent event, const std::string& detail = "") {
     courier_.Post([listener = listener_, event, detail] { listener(event, detail); });
   }
 
@@ -88,7 +88,8 @@ class LocalFullscreenAd final : public LocalAd {
 }  // namespace
 
 void Courier::Post(std::function<void()> job) {
-  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  if (!thread_.joinable())
+    thread_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   const std::lock_guard lock(mutex_);
   jobs_.push(std::move(job));
   changed_.notify_all();

@@ -23,8 +23,8 @@ void LevelButton::OnCreated() {
   }
   levelNo = ParseInt(name()).value_or(0);
   if (Text* time = object().Child<Text>("TimeText")) {
-    time->text =
-        core::Util::GetTimeTextFromSeconds(LevelManager::GetBestTimeMiliseconds(levelNo) / 1000);
+    const int wholeSeconds = LevelManager::GetBestTimeMiliseconds(levelNo) / 1000;
+    time->text = core::Util::GetTimeTextFromSeconds(wholeSeconds);
   }
   SetActiveIfPresent(object().Child("LockIcon"), false);
   isLocked = false;

@@ -30,7 +30,7 @@ void ZoneData::OnCreated() {
 Handle<Object> ZoneData::ActivatItem(int itemIndex, bool shouldDeactivateAllOther) {
   if (shouldDeactivateAllOther) DeactivateAllItems();
   const bool exists = itemIndex >= 0 && itemIndex < GetNumberOfItems();
-  const Handle<Object> item = exists ? items[itemIndex] : Random().Pick(items);
+  Handle<Object> item = exists ? items[itemIndex] : Random().Pick(items);
   item->SetActive(true);
   return item;
 }
