@@ -2,8 +2,8 @@
 #include <variant>
 
 #include "app/board_player.h"
-#include "engine/render/draw_list.h"
-#include "engine/render/picture.h"
+#include "engine/render/frame/draw_list.h"
+#include "engine/render/frame/picture.h"
 #include "engine/system/preferences.h"
 #include "mahjong/current_game_settings.h"
 #include "screens/select_test.h"
