@@ -8,6 +8,7 @@
 #include "screens/maker_pages.h"
 #include "ui/buttons/key_presses.h"
 #include "ui/dialogs/generic_dialog_controller.h"
+#include "ui/dialogs/in_game_dialogs.h"
 #include "ui/planes/swiping_plane.h"
 #include "ui/sections/layout.h"
 
@@ -33,9 +34,7 @@ Object& SideScreen::PlaceBottomBar() const {
 
 void SuitHelpToDevice(const Object& pages) {
   for (const Object* page : pages.children()) {
-    if (page->tag != "Item") continue;
-    SetActiveIfPresent(page->Child("TV"), core::Util::isTV());
-    SetActiveIfPresent(page->Child("NonTV"), !core::Util::isTV());
+    if (page->tag == "Item") ui::SuitPageToDevice(*page);
   }
 }
 

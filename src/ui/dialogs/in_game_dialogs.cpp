@@ -74,15 +74,17 @@ void OptionsDialogController::TurnOnMusic(bool on) {
   if (auto music = core::MusicManager::GetInstance()) music->TurnOn(on, true);
 }
 
+void SuitPageToDevice(const Object& page) {
+  SetActiveIfPresent(page.Child("TV"), core::Util::isTV());
+  SetActiveIfPresent(page.Child("NonTV"), !core::Util::isTV());
+}
+
 void TutorialDialogsController::OnCreated() {
   optionsDialog = Find<OptionsDialogController>("OptionsDialog");
 }
 
 void TutorialDialogsController::OnBegin() {
-  for (const Object* page : object().children()) {
-    SetActiveIfPresent(page->Child("TV"), core::Util::isTV());
-    SetActiveIfPresent(page->Child("NonTV"), !core::Util::isTV());
-  }
+  for (const Object* page : object().children()) SuitPageToDevice(*page);
   Show(false, false, "");
 }
 

@@ -23,6 +23,9 @@ class OptionsDialogController : public GenericDialogController {
   void TurnOnMusic(bool on);
 };
 
+/// Leaves active whichever of a help page's children "TV" and "NonTV" is meant for this device.
+void SuitPageToDevice(const Object& page);
+
 /// Shows one of its children as a page, and keeps the game paused meanwhile. "DialogBackground",
 /// "CloseButton", "CloseIcon" and "OptionsButton" go with every page, and a page's "TV" and "NonTV"
 /// children with the device. It closes on the back key and, after its first second, on a tap or a
