@@ -23,7 +23,8 @@ std::filesystem::path PlayersSettingsFile() {
   return file.is_absolute() && std::filesystem::exists(file, ignored) ? file : "";
 }
 
-void Play(const GameOptions& options, const std::string& scene, bool fullscreen) {
+/// Returns the exit status.
+int Play(const GameOptions& options, const std::string& scene, bool fullscreen) {
   Game game(options);
   Application::SetLinkOpener(platform::OpenUrl);
   Http::SetClient(platform::CurlClient());
@@ -38,6 +39,7 @@ void Play(const GameOptions& options, const std::string& scene, bool fullscreen)
     window.Present();
   }
   Log("Ran {} frames and presented {}", Time::frameCount(), window.framesPresented());
+  return Application::hasGivenUp() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 int Main(int argc, char** argv) {
@@ -60,8 +62,7 @@ int Main(int argc, char** argv) {
   if (verbose) SetLogSink(TerminalSink(LogLevel::Info));
 
   try {
-    Play(options, scene, fullscreen);
-    return EXIT_SUCCESS;
+    return Play(options, scene, fullscreen);
   } catch (const std::exception& failure) {
     LogError("{}", failure.what());
     return EXIT_FAILURE;

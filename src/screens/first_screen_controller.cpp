@@ -1,5 +1,6 @@
 #include "screens/first_screen_controller.h"
 
+#include "engine/system/application.h"
 #include "screens/loading_screens.h"
 #include "services/consent/gdpr_dialog_controller.h"
 
@@ -21,6 +22,7 @@ void FirstScreenController::OnBegin() {
 }
 
 void FirstScreenController::OnFrame() {
+  if (async && !Scenes::isLoading()) return Application::GiveUp("its first screen is broken");
   if (async) ShowProgress();
   if (awaitingGDPRChoice && !GDPRDialogController::IsDisabled()) return;
   if (--counter == 0) LoadNextScene();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
+#include "engine/system/application.h"
 
 namespace game::screens {
 namespace {
@@ -40,10 +41,18 @@ void LoadingScreenController::OnBegin() {
 
 void LoadingScreenController::OnFrame() {
   if (IsInterstitialOpen()) return;
+  // A load that had succeeded would have ended this scene.
+  if (async && !Scenes::isLoading()) return FallBack();
   if (async) ShowProgress(async->progress);
   --counter;
   if (counter == kSetUpAdsAt && std::exchange(isFirstTime, false)) SetupAds();
   if (counter == kLoadAt) LoadNextScene();
+}
+
+void LoadingScreenController::FallBack() {
+  if (nextSceneName == firstSceneName) return Application::GiveUp("its first screen is broken");
+  nextSceneName = firstSceneName;
+  LoadNextScene();
 }
 
 void LoadingScreenController::ShowProgress(float progress) {

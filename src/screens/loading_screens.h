@@ -18,7 +18,7 @@ class LoadingScreenController : public ui::ScreenController {
  public:
   static inline std::string& nextSceneName = core::nextSceneName;
 
-  /// Opened when no scene, or an unknown one, was handed over.
+  /// Opened when no scene, or an unknown or broken one, was handed over.
   std::string firstSceneName = "TitleScene";
   /// Both optional. The animator never runs ahead of the load.
   Handle<Slider> progressBar;
@@ -33,6 +33,7 @@ class LoadingScreenController : public ui::ScreenController {
   static inline bool& isFirstTime = ProcessWide<bool>(true);
 
   void LoadNextScene() { async = Scenes::LoadAsync(nextSceneName); }
+  void FallBack();
   void ShowProgress(float progress);
 
   int counter = 10;

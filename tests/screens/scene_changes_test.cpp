@@ -1,5 +1,8 @@
 #include <variant>
 
+#include "core/scene_hand_over.h"
+#include "engine/system/application.h"
+#include "engine/system/preferences.h"
 #include "screens/screens_test.h"
 #include "screens/title/title_screen_controller.h"
 
@@ -75,6 +78,23 @@ TEST_F(SceneChanges, TheTitlesQuestionLeadsToABoardOrToTheChoiceOfOne) {
     Settle();
     Press(fmt::format("YesNoDialog/{}", answer));
     ExpectChange(Find("ScreenController"), to, Way::HandOver);
+  }
+}
+
+TEST_F(SceneChanges, ALoadThatFailsLeadsToTheTitleOrElseEndsTheGame) {
+  constexpr char kBroken[] = R"(<Object name="Lost" prefab="not/there"/>)";
+  ExpectError("there is no asset prefabs/not/there.xml");
+  DefineScene("LevelSelectScene", kBroken);
+  core::HandOverTo("LevelSelectScene");
+  UntilScene("TitleScene");
+
+  ExpectError("The game cannot go on");
+  for (const char* loader : {"LoadingScene", "BootScene"}) {
+    Restart();
+    Preferences::SetString("GDPR_npa", "npa");
+    DefineScene("TitleScene", kBroken);
+    Load(loader);
+    Until(Application::hasGivenUp, loader);
   }
 }
 

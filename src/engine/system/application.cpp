@@ -18,6 +18,7 @@ constexpr std::string_view kOutsideSchemes[] = {"http://", "https://", "market:/
 auto& persistentFolder = ProcessWide<std::filesystem::path>();
 auto& linkOpener = ProcessWide<LinkOpener>();
 bool& quitRequested = ProcessWide<bool>(false);
+bool& gaveUp = ProcessWide<bool>(false);
 
 bool IsNameCharacter(unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; }
 
@@ -61,6 +62,14 @@ std::filesystem::path Application::dataPath() { return AssetPath(""); }
 
 void Application::Quit() { quitRequested = true; }
 bool Application::isQuitting() { return quitRequested; }
+
+void Application::GiveUp(std::string_view reason) {
+  LogError("The game cannot go on: {}", reason);
+  gaveUp = true;
+  Quit();
+}
+
+bool Application::hasGivenUp() { return gaveUp; }
 
 void Application::OpenLink(std::string_view address) {
   const std::optional<std::string> url = UrlFor(address);

@@ -28,6 +28,9 @@ class Application {
   /// Ends the application, with its state saved, once this frame is over.
   static void Quit();
   static bool isQuitting();
+  /// Quits because it cannot go on, which the program's exit status will show.
+  static void GiveUp(std::string_view reason);
+  static bool hasGivenUp();
 
   /// Opens an http, https or market address outside the game, or "page:NAME", which is the shipped
   /// file pages/NAME.html. Anything else is refused with a warning.
