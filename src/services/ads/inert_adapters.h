@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "core/long_lived.h"
+#include "engine/base/process_wide.h"
 
 namespace game::services {
 
@@ -27,14 +28,18 @@ class LoggingInertAdapter : public InertAdapter {
   static void OnBannerLoaded() { Log("Loaded!\n"); }
 };
 
-/// One that survives scene loads.
+/// One whose first instance survives scene loads.
+template <class Adapter>
 class LastingInertAdapter : public InertAdapter {
  public:
-  void OnCreated() override { object().KeepAcrossScenes(); }
+  void OnCreated() override { core::KeepFirstInstance(kept_, *this); }
+
+ private:
+  static inline auto& kept_ = ProcessWide<Handle<LastingInertAdapter>>();
 };
 
-class AdColonyController : public LastingInertAdapter {};
-class HeyZapController : public LastingInertAdapter {};
+class AdColonyController : public LastingInertAdapter<AdColonyController> {};
+class HeyZapController : public LastingInertAdapter<HeyZapController> {};
 class AmazonAdController : public InertAdapter {};
 
 class FBAdController : public InertAdapter {
