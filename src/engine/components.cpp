@@ -12,8 +12,6 @@
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text.h"
-#include "engine/render/tint.h"
-#include "engine/render/visibility.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphics.h"
 #include "engine/widgets/screen_layout.h"
@@ -22,14 +20,14 @@
 namespace game::inline engine {
 
 void RegisterEngineComponents() {
-  RegisterComponents<Camera, Light, SceneFog, VisibilityWatcher>();
+  RegisterComponents<Camera, Light, SceneFog>();
   RegisterComponents<SpriteRenderer, MeshRenderer, LineRenderer>();
 
   RegisterComponents<BoxCollider, SphereCollider, RingCollider, BoxCollider2D, CircleCollider2D>();
   RegisterComponents<RigidBody, RigidBody2D, Cloth>();
 
   RegisterComponents<AudioSource>();
-  RegisterComponents<TextMesh, BitmapText, RichText, ScreenText, ParticleSystem, Tint>();
+  RegisterComponents<TextMesh, BitmapText, RichText, ScreenText, ParticleSystem>();
   RegisterComponents<Animation, Animator>();
   RegisterComponents<ScreenAnchor, ScreenStretch>();
   RegisterComponents<Canvas, Modal, Button, Toggle, Slider, CanvasImage, Label>();
