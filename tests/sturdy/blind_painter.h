@@ -1,0 +1,20 @@
+// BlindPainter: does all of the drawing that is the engine's, and none that needs OpenGL.
+#pragma once
+
+#include "engine/render/painter.h"
+
+namespace game {
+
+class BlindPainter : private GraphicsDevice {
+ public:
+  void Paint() { painter_.Paint(); }
+
+ private:
+  void Draw(const DrawList&) override {}
+  Image ReadPixels() override { return {}; }
+  void ReleaseUnused() override {}
+
+  Painter painter_{*this};
+};
+
+}  // namespace game
