@@ -1,7 +1,7 @@
 // BlindPainter: does all of the drawing that is the engine's, and none that needs OpenGL.
 #pragma once
 
-#include "engine/render/painter.h"
+#include "engine/render/frame/painter.h"
 
 namespace game {
 

@@ -103,6 +103,8 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name) {
   return status;
 }
 
+bool Scenes::isLoading() { return state.request.has_value(); }
+
 void Scenes::Define(DataNode scene) {
   const auto shared = std::make_shared<const DataNode>(std::move(scene));
   for (const std::string& name : NamesOf(*shared)) AllScenes()[name] = shared;

@@ -32,6 +32,8 @@ class Scenes {
   static void Load(std::string_view name);
   /// Builds the scene over the coming frames while the current one runs on.
   static std::shared_ptr<const SceneLoad> LoadAsync(std::string_view name);
+  /// False again once the requested scene has taken over, or has turned out to be broken.
+  static bool isLoading();
 
   /// Adds a scene that has no file, or stands in for one that has, until the engine ends.
   static void Define(DataNode scene);
