@@ -103,12 +103,14 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<Habitat> 
     FAIL() << "Stuck " << Whereabouts();
   }
 
-  void EnterGame() {
+  void EnterGame() try {
     for (const std::string& button : GetParam().wayToPlay) {
       Until([&] { return PressAnyOf({button}); }, button);
       Wait(1);
     }
     Until([&] { return GoodMove(*this, random).has_value(); }, "a move");
+  } catch (const app::HarnessError& error) {
+    throw app::HarnessError(fmt::format("{}, {}", error.what(), Whereabouts()));
   }
 
   void PlayToAWin() {

@@ -59,6 +59,19 @@ TEST_F(ButtonTest, APulseThatIsCutShortDoesNotClickLater) {
   EXPECT_EQ(button.localScale(), Vec3(1));
 }
 
+TEST_F(ButtonTest, APressThatIsCutShortDoesNotSwallowTheNext) {
+  LoadButton("RubberButton");
+  Object& button = *Find("B");
+  PointerDown({640, 400});
+  button.SetActive(false);
+  PointerUp({640, 400});
+  Wait(4);
+  button.SetActive(true);
+  EXPECT_FALSE(Find("B/DownState"));
+  Press("B");
+  EXPECT_THAT(Heard(), ElementsAre("B"));
+}
+
 TEST_F(ButtonTest, AnImmediateModeButtonRaisesItsEventInsideItsRectangle) {
   LoadUi(R"(<Object name="G"><GGUIButton position="100 100 200 80"/></Object>)");
   int presses = 0;

@@ -28,6 +28,8 @@ class GenericButton : public Component {
 
   void OnCreated() override;
   void OnBegin() override;
+  /// No release will come, and a press that stayed open would swallow the next one.
+  void OnDeactivated() override { OnPressLeave(); }
   void OnPress() override;
   void OnPressDrag() override;
   void OnRelease() override;

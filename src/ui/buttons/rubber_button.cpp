@@ -20,11 +20,11 @@ void RubberButton::OnBegin() {
 }
 
 void RubberButton::OnDeactivated() {
+  GenericButton::OnDeactivated();
   // Left to stand, the pulse would click when the button next appears.
   if (!std::exchange(isPulsing_, false)) return;
   StopTweens(object());
   object().SetLocalScale(mOriginalScale);
-  HideDownState();
 }
 
 void RubberButton::OnRelease() {
