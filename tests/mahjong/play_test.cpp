@@ -174,6 +174,7 @@ TEST_F(Play, AShuffleRescuesAStuckBoard) {
   GetStuck();
   Until([] { return dialog() == "NoMoreMovesPopupDialog"; });
   Wait(3);
+  EXPECT_FALSE(Find("ShuffleOnNoMoreMovesButton/Indicator3/Used"));
   const std::vector<std::string> before = Faces();
   PressKey(Key::Down);
   PressKey(Key::Up);
@@ -192,8 +193,7 @@ TEST_F(Play, ThereAreThreeShufflesOfTwoMinutesAndOneClock) {
     Click("ShuffleButton");
     player.UntilDealt();
     for (const int pip : {1, 2, 3}) {
-      EXPECT_EQ(Find<Renderer>(fmt::format("ShuffleButton/Indicator{}/Used", pip))->enabled(),
-                pip > left);
+      EXPECT_EQ(bool(Find(fmt::format("ShuffleButton/Indicator{}/Used", pip))), pip > left);
     }
   }
   // Each reshuffle took less than a second, so a tick from before it was still pending.

@@ -32,8 +32,9 @@ void ShuffleButton::setNumberOfTotalShuffles(int total) {
 void ShuffleButton::setNumberOfRemainingShuffles(int remaining) {
   for (int i = 0; i < std::max(remaining, numOfTotalShuffles) && i < std::ssize(indicators); ++i) {
     indicators[i]->SetActive(true);
-    indicators[i]->Child<Renderer>("Unused")->SetEnabled(i < remaining);
-    indicators[i]->Child<Renderer>("Used")->SetEnabled(i >= remaining);
+    // The objects rather than their renderers, which a dialog switches on as it appears.
+    indicators[i]->Child("Unused")->SetActive(i < remaining);
+    indicators[i]->Child("Used")->SetActive(i >= remaining);
   }
 }
 
