@@ -8,3 +8,7 @@ extern "C" int dlclose(void*) { return 0; }
 /// SDL never shuts D-Bus down.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// With g++ 12 the sanitizer guesses the extent of a loaded library's thread-local memory from its
+/// address, and the leak check crashes when the guess is wrong. That memory is found without it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
