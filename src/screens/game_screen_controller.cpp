@@ -81,7 +81,7 @@ void GameScreenController::SetUpUnpauseButton() {
   unpauseButton = Find<ui::GGUIButton>("UnpauseButton");
   if (!unpauseButton) return;
   unpauseButton->OnPressDelegate.Add(this, &GameScreenController::OnUnpauseButtonClicked);
-  unpauseButton->position = Rect(0, 0, Screen::width(), Screen::height());
+  unpauseButton->position = {0, 0, Screen::size().x, Screen::size().y};
   unpauseButton->SetEnabled(false);
 }
 
@@ -221,15 +221,15 @@ void GameScreenController::HideOptions() {
 
 void GameScreenController::YesNoDialogClosed() { core::HandOverTo("TitleScene"); }
 
-void GameScreenController::ShowTutorial(std::string section) {
+void GameScreenController::ShowTutorial(const std::string& section) {
   Preferences::SetInt(TutorialKey(section), 1);
   if (!tutorialDialogController) return;
   tutorialDialogController->Show(true, false, section);
   Pause();
 }
 
-void GameScreenController::ShowOneTimeOnlyTutorial(std::string section) {
-  if (Preferences::GetInt(TutorialKey(section)) == 0) ShowTutorial(std::move(section));
+void GameScreenController::ShowOneTimeOnlyTutorial(const std::string& section) {
+  if (Preferences::GetInt(TutorialKey(section)) == 0) ShowTutorial(section);
 }
 
 void GameScreenController::ShowGameLostScreen() {

@@ -47,8 +47,8 @@ class GameScreenController : public ui::ScreenController {
   void OnHelpScreenClosed();
   void YesNoDialogClosed();
   /// `section` names a page of the tutorial dialog. That it has been seen is stored.
-  void ShowTutorial(std::string section);
-  void ShowOneTimeOnlyTutorial(std::string section);
+  void ShowTutorial(const std::string& section);
+  void ShowOneTimeOnlyTutorial(const std::string& section);
   /// The lost-level dialog follows a second later.
   void ShowGameLostScreen();
   void HideKeypadButtons();
