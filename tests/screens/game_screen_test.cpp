@@ -65,6 +65,15 @@ TEST_F(GameScreen, F2GoesBackToTheTimeScaleBeforeF1AndNeverToZero) {
   EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(GameScreen, APausedBoardDoesNotOpenItsOptionsUnseen) {
+  Enter("GameScene");
+  Until([] { return !Find<mahjong::BoardScreenController>()->isStillGenerating(); });
+  Keys({Key::F1, Key::Escape});
+  EXPECT_FALSE(IsShown("OptionsBoard"));
+  Keys({Key::F2, Key::Escape});
+  EXPECT_TRUE(IsShown("OptionsBoard"));
+}
+
 TEST_F(GameScreen, TheBackKeyClosesATutorialOrTogglesTheOptionsUntilTheGameIsOver) {
   Enter("GalleryScene");
   Click("TutorialButton");

@@ -371,6 +371,8 @@ void BoardScreenController::HandleKeys() {
 // A dialog lies over the options, so it makes way. The win's dialog stays, and so they do not come.
 void BoardScreenController::ShowOptions() {
   if (!optionsDialogController || mIsGameOver) return;
+  // While time stands they could not slide in, and would take the keys unseen.
+  if (Time::scale() == 0) return;
   if (const auto dialog = GenericDialogController::currentlyVisibleDialog) dialog->SlideToHide();
   optionsDialogController->Show();
 }
