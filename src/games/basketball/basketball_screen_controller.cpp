@@ -59,6 +59,14 @@ void BasketballScreenController::OnCreated() {
   shooter = Find<Shooter>("Shooter");
 }
 
+void BasketballScreenController::OnActivated() {
+  GameEventManager::GameOverWin.Add(this, &BasketballScreenController::OnGameOver);
+}
+
+void BasketballScreenController::OnDeactivated() {
+  GameEventManager::GameOverWin.Remove(this, &BasketballScreenController::OnGameOver);
+}
+
 void BasketballScreenController::OnBegin() {
   if (optionsDialogController) {
     optionsDialogController->Hide();
@@ -88,8 +96,20 @@ void BasketballScreenController::OnFrame() {
 
 bool BasketballScreenController::isCourtOnTop() const {
   // A lost zone shows its results without leaving InGame.
-  return gameState == State::InGame &&
-         !(endLevelDialogController && endLevelDialogController->isVisible);
+  return gameState == State::InGame && !areResultsUp();
+}
+
+bool BasketballScreenController::areResultsUp() const {
+  return endLevelDialogController && endLevelDialogController->isVisible;
+}
+
+bool BasketballScreenController::isCourtCovered() const {
+  // Not the pause of the bus alone: anything may raise its unpause while the board is up.
+  return areResultsUp() || (optionsDialogController && optionsDialogController->IsVisible());
+}
+
+void BasketballScreenController::OnGameOver() {
+  if (optionsDialogController && optionsDialogController->IsVisible()) HideOptionsBoard();
 }
 
 void BasketballScreenController::HandleBackKey() {

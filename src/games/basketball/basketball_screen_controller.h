@@ -50,11 +50,13 @@ class BasketballScreenController : public ui::ScreenController {
   const AudioClip* newRecordSound = nullptr;
 
   void OnCreated() override;
+  void OnActivated() override;
+  void OnDeactivated() override;
   void OnBegin() override;
   void OnFrame() override;
   void HandleButtonClick(ui::GenericButton& button) override;
 
-  // For the modes and the camera
+  // For the modes, the shooter and the camera
 
   void AfterControllerBaseStarted();
   void StartPlay();
@@ -62,6 +64,8 @@ class BasketballScreenController : public ui::ScreenController {
   void ShowMessage(std::string_view message);
   void ShowStatBar() { gameUI->ShowBar(); }
   void switchMaxHeightUI();
+  /// The options or the results lie over the court, and no throw may be taken through them.
+  bool isCourtCovered() const;
 
   // For the scene's controls
 
@@ -95,6 +99,9 @@ class BasketballScreenController : public ui::ScreenController {
  private:
   /// In play, with neither a panel nor the results over it.
   bool isCourtOnTop() const;
+  bool areResultsUp() const;
+  /// Whatever was open, the game's end shows its results alone.
+  void OnGameOver();
   void ShowStoredVolumes();
   void HandleBackKey();
   void OpenOptions();

@@ -82,7 +82,8 @@ void Shooter::OnLateFrame() {
 }
 
 bool Shooter::isInPlay() const {
-  return BasketballScreenController::data->isPlaying && !screenController->isPaused;
+  const BasketballScreenController& screen = *BasketballScreenController::data;
+  return screen.isPlaying && !screenController->isPaused && !screen.isCourtCovered();
 }
 
 void Shooter::spawnBall(bool shouldSpanOnNextUpdate) {
