@@ -1,5 +1,6 @@
 #include "basketball/basketball_test.h"
 #include "core/level_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
 #include "engine/widgets/widget.h"
@@ -156,9 +157,15 @@ TEST_F(MenuTest, ItsBallThrowsItselfAndItsSwitchesLast) {
   EXPECT_TRUE(shooter().inverseAim);
 }
 
-TEST_F(MenuTest, InEachOfItsGamesTheBackKeyPausesAndNothingElse) {
+TEST_F(MenuTest, TheBackKeyLeavesAStartPanelPausesAGameAndLeavesItsEndToThePanel) {
   for (const char* scene : {"gameArcade", "gameTimeAttack", "gameDistance"}) {
     SCOPED_TRACE(scene);
+    Load(scene);
+    Wait(0.5);
+    ASSERT_EQ(screen().gameState, State::StartUp);
+    PressKey(Key::Escape);
+    UntilScene("Menu");
+
     Play(scene);
     EXPECT_EQ(Time::scale(), 1.5f);
     EXPECT_EQ(Time::targetFrameRate(), 60);
@@ -172,6 +179,16 @@ TEST_F(MenuTest, InEachOfItsGamesTheBackKeyPausesAndNothingElse) {
     Press("PausePanel/MenuButton");
     UntilScene("Menu");
   }
+
+  Play("gameDistance");
+  Miss();
+  Frames(1);
+  ASSERT_EQ(screen().gameState, State::Complete);
+  PressKey(Key::Escape);
+  Wait(1);
+  EXPECT_TRUE(Scenes::IsCurrent("gameDistance"));
+  EXPECT_FALSE(Find("PausePanel"));
+  EXPECT_TRUE(Find("CompletePanel/MenuButton"));
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ void GameController::OnFrame() {
 }
 
 void GameController::HandleBackKey() {
-  if (gameState() == State::InGame || gameState() == State::Paused) {
-    togglePause();
-  } else {
+  if (gameState() == State::StartUp) {
     loadMenu();
+  } else {
+    togglePause();
   }
 }
 

@@ -29,7 +29,9 @@ class GameController : public Component {
 
   void StartPlay() { screen().StartPlay(); }
   void Complete();
-  /// The screen leaves the key to this. Before and after the game it leads to the menu.
+  /// The screen leaves the back key to this. After the game it does nothing, since the closing
+  /// panel or dialog offers the way out; the start panel offers none, so there it leads to the
+  /// menu.
   void HandleBackKey();
   void togglePause() { screen().togglePause(); }
   void Restart() { screen().Restart(); }
