@@ -87,6 +87,15 @@ TEST_F(GlDeviceTest, ShowsTexturesUprightAndFollowsTheirChanges) {
   EXPECT_THAT(At(0, 4), Near(0, 191, 191));
 }
 
+TEST_F(GlDeviceTest, ShowsAOneByteTextureAsWhiteOfThatOpacity) {
+  const Texture coverage{.width = 1, .height = 2, .pixels = {255, 0}, .coverageOnly = true};
+  Show("<Object name='A' scale='10'><MeshRenderer mesh='quad'/></Object>");
+  Find<Renderer>("A")->material() = {.texture = &coverage, .transparent = true};
+  Capture();
+  EXPECT_THAT(At(0, 4), Near(255, 255, 255));
+  EXPECT_THAT(At(0, -4), Near(0, 0, 255));
+}
+
 TEST_F(GlDeviceTest, FogThickensWithDistance) {
   Show(R"(<Object name='A' scale='4'>
             <MeshRenderer mesh='quad' color='0 0 0' material='matte'/><SceneFog color='1 0 0' start='5' end='25'/>

@@ -20,9 +20,13 @@ struct Texture {
   bool repeats = false;
   bool opaque = false;  ///< In every pixel, so it needs no blending.
 
-  /// Only for a texture that code draws into, which has no file: premultiplied RGBA, top row first.
-  /// Whoever changes the pixels raises `revision`.
+  /// Only for a texture that code draws into, which has no file: premultiplied RGBA, top row first,
+  /// or one byte a pixel where `coverageOnly` says so. Whoever changes the pixels raises
+  /// `revision`.
   std::vector<std::uint8_t> pixels;
+  /// Each byte of `pixels` is white of that opacity, premultiplied: a quarter of the memory for
+  /// text.
+  bool coverageOnly = false;
   int revision = 0;
 
   static const Texture* Load(std::string_view name);

@@ -17,6 +17,18 @@ void SetLevel(int level, int width, int height, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+/// Reads a one-byte texture's byte as white of that opacity, premultiplied, as a shader expects.
+void UploadCoverage(const Texture& texture) {
+  for (const GLenum channel :
+       {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+               texture.pixels.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void SetLevelCount(int levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -50,6 +62,10 @@ void UploadTexture(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   SetLevelCount(1);
+  if (texture.coverageOnly) {
+    UploadCoverage(texture);
+    return;
+  }
   if (!texture.pixels.empty()) {
     SetLevel(0, texture.width, texture.height, texture.pixels.data());
     return;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPagePixels = 1024;
 constexpr std::size_t kPageLimit = 3;
-constexpr int kChannels = 4;
 /// Clear pixels around each picture, so that filtering fades its edge and meets no neighbour.
 constexpr int kMarginPixels = 1;
 constexpr int kShelfStepPixels = 8;
@@ -66,10 +65,7 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 
   for (int y = 0; y < bitmap.height; ++y) {
     const int first = (corner->y + kMarginPixels + y) * kPagePixels + corner->x + kMarginPixels;
-    for (int x = 0; x < bitmap.width; ++x) {
-      std::fill_n(&page->texture.pixels[(first + x) * kChannels], kChannels,
-                  bitmap.coverage[y * bitmap.width + x]);
-    }
+    std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width, &page->texture.pixels[first]);
   }
   ++page->texture.revision;
 
@@ -83,10 +79,14 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap) {
 GlyphAtlas::Page& GlyphAtlas::EmptyPage() {
   const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastUsedFrame);
   const bool reuse = pages_.size() >= kPageLimit && stalest->lastUsedFrame != Time::frameCount();
-  Page& page = reuse ? *stalest : pages_.emplace_back(Page{{"glyphs", kPagePixels, kPagePixels}});
+  Page& page = reuse ? *stalest
+                     : pages_.emplace_back(Page{{.name = "glyphs",
+                                                 .width = kPagePixels,
+                                                 .height = kPagePixels,
+                                                 .coverageOnly = true}});
   std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &page; });
   page.shelves.clear();
-  page.texture.pixels.assign(kPagePixels * kPagePixels * kChannels, 0);
+  page.texture.pixels.assign(kPagePixels * kPagePixels, 0);
   return page;
 }
 
