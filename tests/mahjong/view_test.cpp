@@ -13,6 +13,27 @@ class View : public BoardTest {
   static float Zoom() { return Find("ParentObject")->localScale().x; }
   static Vec2 Pan() { return Find("TilesContainer")->position(); }
 
+  /// The share of the window's width and of its height that the box round what differs between
+  /// the pictures takes. A shadow on the felt differs too little to count.
+  static Vec2 CoveredShare(const Image& bare, const Image& board) {
+    constexpr int kLeastDifference = 90;
+    glm::ivec2 low(board.width, board.height);
+    glm::ivec2 high(-1);
+    for (int y = 0; y < board.height; ++y) {
+      for (int x = 0; x < board.width; ++x) {
+        const size_t at = (static_cast<size_t>(y) * board.width + x) * Image::kBytesPerPixel;
+        int difference = 0;
+        for (size_t c = 0; c < 3; ++c) {
+          difference = std::max(difference, std::abs(board.pixels[at + c] - bare.pixels[at + c]));
+        }
+        if (difference <= kLeastDifference) continue;
+        low = glm::min(low, glm::ivec2(x, y));
+        high = glm::max(high, glm::ivec2(x, y));
+      }
+    }
+    return Vec2(high - low + 1) / Vec2(board.width, board.height);
+  }
+
   /// Every tile lies on the screen, under the bar.
   void ExpectFitted() {
     const float barBottom = Screen::size().y * 6.9f / 80;
@@ -46,6 +67,27 @@ TEST_F(View, TheBoardFitsInEitherStyleAfterAResizeEvenDuringTheDeal) {
     ExpectFitted();
     Resize(1920, 1080);
     ExpectFitted();
+  }
+}
+
+// The 3D pile is given a tile more room across, and more than a tile more up and down, than a
+// sprite pile: on this board that alone leaves it 11 points of the window behind in each
+// direction. The tilt may cost little more.
+TEST_F(View, TheTiltedBoardFillsTheWindowNearlyAsTheFlatOnesDo) {
+  constexpr float kTolerance = 0.13f;
+  Resize(1024, 768);
+  const auto covered = [this](const char* style) {
+    UseStyle(style);
+    Deal(std::ranges::find(ShippedBoards(), "Volcano", &BoardData::name)->xmlTextData);
+    const Image dealt = Capture();
+    board().pile().HideAll();
+    return CoveredShare(Capture(), dealt);
+  };
+  const Vec2 tilted = covered("porcelain");
+  for (const char* flat : {"ivory", "jade", "wood"}) {
+    const Vec2 share = covered(flat);
+    EXPECT_GT(tilted.x, share.x - kTolerance) << flat << " " << share.x << " " << tilted.x;
+    EXPECT_GT(tilted.y, share.y - kTolerance) << flat << " " << share.y << " " << tilted.y;
   }
 }
 
