@@ -4,6 +4,7 @@
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
 #include "screens/screens_test.h"
+#include "ui/planes/swiping_plane.h"
 #include "ui/sections/screen_controller.h"
 
 namespace game::screens {
@@ -26,6 +27,40 @@ TEST_F(SideScreens, TheHelpSceneTurnsByKeysAndSpeaksOfTheDevice) {
     Enter("TitleScene");
     Click("HelpIcon");
     EXPECT_EQ(Find("Page5/TV") != nullptr, isTV) << "on the title's help board";
+  }
+}
+
+// The panel's art keeps a margin for its shadow around the face that it draws.
+TEST_F(SideScreens, TheHelpBoardsButtonsLieOnItsPanelAtEveryShape) {
+  constexpr float kPanelMargin = 2.4f;
+  const std::vector<std::vector<std::string>> views{{"TitleScene", "HelpIcon"},
+                                                    {"GameScene", "OptionsButton", "HelpButton"}};
+  for (const auto& view : views) {
+    Enter(view.front());
+    for (const std::string& button : std::span(view).subspan(1)) Click(button);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}}) {
+      Resize(width, height);
+      for (const int page : {1, 3}) {
+        SCOPED_TRACE(fmt::format("{} {}x{} page {}", view.front(), width, height, page));
+        Find<ui::SwipingPlane>("HelpScrollingPlane")->FocusToPageNumber(page);
+        Settle();
+        Object& board = *Find("HelpBoard");
+        const Bounds panel = board.Child<Renderer>("Panel")->bounds();
+        const Vec3 low = panel.min() + Vec3(kPanelMargin, kPanelMargin, 0);
+        const Vec3 high = panel.max() - Vec3(kPanelMargin, kPanelMargin, 0);
+        int count = 0;
+        for (ui::GenericButton* button : board.GetAllInChildren<ui::GenericButton>()) {
+          if (!button->object().isActive()) continue;
+          const Bounds ring = button->object().Child<Renderer>("Highlighter")->bounds();
+          EXPECT_TRUE(ring.min().x >= low.x && ring.min().y >= low.y && ring.max().x <= high.x &&
+                      ring.max().y <= high.y)
+              << button->name();
+          ++count;
+        }
+        const int links = view.front() == "TitleScene" ? 3 : 2;
+        EXPECT_EQ(count, links + (page == 1 ? 2 : 3));
+      }
+    }
   }
 }
 

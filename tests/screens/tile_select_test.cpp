@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <variant>
 
@@ -6,7 +8,9 @@
 #include "engine/render/frame/picture.h"
 #include "engine/system/preferences.h"
 #include "mahjong/current_game_settings.h"
+#include "screens/select/choice_buttons.h"
 #include "screens/select_test.h"
+#include "ui/buttons/button_controller.h"
 
 namespace game::screens {
 namespace {
@@ -84,6 +88,70 @@ TEST_F(TileSelectTest, AnEmptyStoredNameMeansTheFirstButtonAndAnUnknownOneNone) 
   EXPECT_EQ(&settings().tileSpritesSet->object(), &Prefab("tile_sets/traditional"));
   EXPECT_EQ(settings().backgroundTexture->name, "backgrounds/indigo_waves");
   EXPECT_EQ(Preferences::GetString("tileControllerPrefabButtonName", "none"), "");
+}
+
+// The hue, in degrees, of the mean colour of the pixels that differ between two pictures within
+// a box, and how many there are.
+struct Difference {
+  int count = 0;
+  double hue = 0;
+};
+Difference Compare(const Image& from, const Image& to, const Rect& box, const Rect& skipped) {
+  Difference difference;
+  double sum[3] = {};
+  for (int y = int(box.y); y < int(box.top()); ++y) {
+    for (int x = int(box.x); x < int(box.right()); ++x) {
+      if (x >= skipped.x && x < skipped.right() && y >= skipped.y && y < skipped.top()) continue;
+      // Rows run from the top down in a picture, and up from the bottom on the screen.
+      const auto at = std::size_t((to.height - 1 - y) * to.width + x) * Image::kBytesPerPixel;
+      int distance = 0;
+      for (int c = 0; c < 3; ++c) distance += std::abs(from.pixels[at + c] - to.pixels[at + c]);
+      if (distance < 48) continue;
+      ++difference.count;
+      for (int c = 0; c < 3; ++c) sum[c] += to.pixels[at + c];
+    }
+  }
+  const auto [low, high] = std::minmax({sum[0], sum[1], sum[2]});
+  if (high == low) return difference;
+  const double span = high - low;
+  const double sixth = high == sum[0]   ? (sum[1] - sum[2]) / span
+                       : high == sum[1] ? 2 + (sum[2] - sum[0]) / span
+                                        : 4 + (sum[0] - sum[1]) / span;
+  difference.hue = std::fmod(60 * sixth + 360, 360);
+  return difference;
+}
+
+// Told apart by more than the check in its corner: the marks of focus and of a choice are of
+// other hues, and each of the four states draws apart from the other three.
+TEST_F(TileSelectTest, FocusAndSelectionLookApartOnEveryKindOfCard) {
+  Load("TileSelectScene");
+  const auto focus = ui::ButtonController::InCharge();
+  for (const char* name : {"TileStyleButton2", "TileSetButton2", "BackgroundButton2"}) {
+    SCOPED_TRACE(name);
+    auto& card = *Find<SelectableButton>(name);
+    const Bounds ring = card.object().Child<Renderer>("Highlighter")->bounds();
+    const Vec3 low = Camera::Main()->WorldToScreen(ring.min());
+    const Vec3 high = Camera::Main()->WorldToScreen(ring.max());
+    const Vec3 check = Camera::Main()->WorldToScreen(ring.max() - Vec3(5, 5, 0));
+    const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+    const Rect corner{check.x, check.y, high.x - check.x, high.y - check.y};
+    const auto shown = [&](bool isSelected, bool isFocused) {
+      isSelected ? card.ShowSelectedState() : card.HideSelectedState();
+      focus->SetActiveButton(isFocused ? &card : Find<ui::GenericButton>("ContinueButton"));
+      Frames(2);
+      return Capture();
+    };
+    const Image states[] = {shown(false, false), shown(true, false), shown(false, true),
+                            shown(true, true)};
+    for (int a = 0; a < 4; ++a) {
+      for (int b = a + 1; b < 4; ++b) {
+        EXPECT_GT(Compare(states[a], states[b], box, corner).count, 200) << a << " and " << b;
+      }
+    }
+    const double selected = Compare(states[0], states[1], box, corner).hue;
+    const double focused = Compare(states[0], states[2], box, corner).hue;
+    EXPECT_GT(std::abs(selected - focused), 25) << selected << " and " << focused;
+  }
 }
 
 TEST_F(SelectTest, EveryWayOutLeadsWhereItShould) {
