@@ -152,6 +152,22 @@ TEST_F(Play, AHintMarksTheSelectedTilesPairAndCostsThirtySeconds) {
   EXPECT_EQ(TextOf("Timer"), "01:04");
 }
 
+TEST_F(Play, WhileTheFacesAreDealtAHintIsNeitherShownNorCharged) {
+  Deal(PyramidText());
+  Click("HintButton", 0.2);
+  ASSERT_TRUE(Find("HintMark1"));
+  Click("ShuffleButton", 0.2);
+  ASSERT_TRUE(board().isStillGenerating());
+  EXPECT_FALSE(Find("HintMark1"));
+  Click("HintButton");
+  ASSERT_TRUE(board().isStillGenerating());
+  EXPECT_FALSE(Find("HintMark1"));
+  player.UntilDealt();
+  // One hint and one shuffle, over a few seconds of play and dealing.
+  EXPECT_GE(TextOf("Timer"), "02:30");
+  EXPECT_LT(TextOf("Timer"), "02:40");
+}
+
 TEST_F(Play, BlockedTilesAreDarkenedOnTheFirstFourBoardsOrOnRequest) {
   const auto isDark = [](TileId id) {
     return tile(id).object().Child<Renderer>("Tile")->material().color == tile(id).initialDarkColor;
