@@ -297,6 +297,38 @@ TEST_F(Play, TheBackKeyDependsOnHowFarTheBoardIs) {
   UntilScene("TitleScene");
 }
 
+// Left under a dialog, the options would show nothing but their frame, and take the keys unseen.
+TEST_F(Play, TheOptionsComeOverWhateverDialogIsUpButNotOverTheWin) {
+  const auto optionsShown = [] { return board().optionsDialogController->IsVisible(); };
+  const auto shown = [](const char* dialog) {
+    const auto found = Find<ui::GenericDialogController>(dialog);
+    return found && found->IsVisible();
+  };
+  GetStuck();
+  // At once, before the last match's second tile has ended its animation.
+  Until([] { return dialog() == "NoMoreMovesPopupDialog"; });
+  PressKey(Key::Escape);
+  Wait(3);
+  EXPECT_TRUE(optionsShown());
+  EXPECT_FALSE(shown("NoMoreMovesPopupDialog"));
+  PressKey(Key::Escape);
+  Click("ZoomInButton", 1);
+  ASSERT_TRUE(shown("ZoomPopupDialog"));
+  PressKey(Key::Home);
+  EXPECT_TRUE(optionsShown());
+  EXPECT_FALSE(shown("ZoomPopupDialog"));
+
+  Deal(kRow);
+  PlaySolution();
+  Until([] { return dialog() == "EndLevelDialog"; });
+  for (const Key key : {Key::Home, Key::Menu}) {
+    PressKey(key);
+    EXPECT_FALSE(optionsShown());
+    EXPECT_EQ(dialog(), "EndLevelDialog");
+  }
+  EXPECT_FALSE(Find("OptionsButton"));
+}
+
 TEST_F(Play, ABoardStartsCleanWhateverTheLastSceneLeft) {
   Time::SetScale(0);
   BoardScreenController::isHelpDialogVisible = true;

@@ -306,7 +306,8 @@ void BoardScreenController::onTileMatchingAnimationCompleted() {
   updateVisibility();
   if (noMoreTiles()) {
     Win();
-  } else if (!isThereAnyMoreMove()) {
+  } else if (!isThereAnyMoreMove() && !areOptionsVisible()) {
+    // The options have taken its place, and would otherwise lie under it.
     hud_.ShowNoMoreMoves(mNumberOfRemainingShuffles > 0);
   }
 }
