@@ -152,6 +152,22 @@ TEST_F(Play, AHintMarksTheSelectedTilesPairAndCostsThirtySeconds) {
   EXPECT_EQ(TextOf("Timer"), "01:04");
 }
 
+TEST_F(Play, WhileTheFacesAreDealtAHintIsNeitherShownNorCharged) {
+  Deal(PyramidText());
+  Click("HintButton", 0.2);
+  ASSERT_TRUE(Find("HintMark1"));
+  Click("ShuffleButton", 0.2);
+  ASSERT_TRUE(board().isStillGenerating());
+  EXPECT_FALSE(Find("HintMark1"));
+  Click("HintButton");
+  ASSERT_TRUE(board().isStillGenerating());
+  EXPECT_FALSE(Find("HintMark1"));
+  player.UntilDealt();
+  // One hint and one shuffle, over a few seconds of play and dealing.
+  EXPECT_GE(TextOf("Timer"), "02:30");
+  EXPECT_LT(TextOf("Timer"), "02:40");
+}
+
 TEST_F(Play, BlockedTilesAreDarkenedOnTheFirstFourBoardsOrOnRequest) {
   const auto isDark = [](TileId id) {
     return tile(id).object().Child<Renderer>("Tile")->material().color == tile(id).initialDarkColor;
@@ -279,6 +295,38 @@ TEST_F(Play, TheBackKeyDependsOnHowFarTheBoardIs) {
   Wait(2);
   PressKey(Key::Escape);
   UntilScene("TitleScene");
+}
+
+// Left under a dialog, the options would show nothing but their frame, and take the keys unseen.
+TEST_F(Play, TheOptionsComeOverWhateverDialogIsUpButNotOverTheWin) {
+  const auto optionsShown = [] { return board().optionsDialogController->IsVisible(); };
+  const auto shown = [](const char* dialog) {
+    const auto found = Find<ui::GenericDialogController>(dialog);
+    return found && found->IsVisible();
+  };
+  GetStuck();
+  // At once, before the last match's second tile has ended its animation.
+  Until([] { return dialog() == "NoMoreMovesPopupDialog"; });
+  PressKey(Key::Escape);
+  Wait(3);
+  EXPECT_TRUE(optionsShown());
+  EXPECT_FALSE(shown("NoMoreMovesPopupDialog"));
+  PressKey(Key::Escape);
+  Click("ZoomInButton", 1);
+  ASSERT_TRUE(shown("ZoomPopupDialog"));
+  PressKey(Key::Home);
+  EXPECT_TRUE(optionsShown());
+  EXPECT_FALSE(shown("ZoomPopupDialog"));
+
+  Deal(kRow);
+  PlaySolution();
+  Until([] { return dialog() == "EndLevelDialog"; });
+  for (const Key key : {Key::Home, Key::Menu}) {
+    PressKey(key);
+    EXPECT_FALSE(optionsShown());
+    EXPECT_EQ(dialog(), "EndLevelDialog");
+  }
+  EXPECT_FALSE(Find("OptionsButton"));
 }
 
 TEST_F(Play, ABoardStartsCleanWhateverTheLastSceneLeft) {

@@ -55,8 +55,10 @@ TEST_F(JourneyTest, FromAFirstLaunchToAWinThatTheNextRunRemembers) {
   Wait(6);
   const std::string time = TextOf("EndLevelDialog/TimeText");
   ASSERT_NE(time, "00:00");
+  const std::string leadsTo = TextOf("NextBoardButton");
   Press("NextBoardButton");
   Arrive("LevelSelectScene");
+  EXPECT_THAT(TextOf("ScrollingPlaneTopBar/Title"), testing::StrCaseEq(leadsTo));
   EXPECT_EQ(TextOf("2/TimeText"), time);
   Press("BackButton");
   Arrive("TitleScene");

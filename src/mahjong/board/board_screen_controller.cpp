@@ -168,6 +168,8 @@ Routine BoardScreenController::onEnterFrameWhileCreatingBoard() {
 
 void BoardScreenController::beginShufflingBoard() {
   mIsGeneratingBoard = true;
+  // A hint would stay on faces that are about to move.
+  deanimateMovableTiles();
   mPairsArray.clear();
   Time::SetTargetFrameRate(LevelManager::QUICKJOB_FRAME_RATE);
   StartRoutine(&BoardScreenController::onEnterFrameWhileArrangingTiles);
@@ -304,7 +306,8 @@ void BoardScreenController::onTileMatchingAnimationCompleted() {
   updateVisibility();
   if (noMoreTiles()) {
     Win();
-  } else if (!isThereAnyMoreMove()) {
+  } else if (!isThereAnyMoreMove() && !areOptionsVisible()) {
+    // The options have taken its place, and would otherwise lie under it.
     hud_.ShowNoMoreMoves(mNumberOfRemainingShuffles > 0);
   }
 }
@@ -325,9 +328,7 @@ void BoardScreenController::HandleButtonClick(ui::GenericButton& button) {
   } else if (name == "CloseOptionsDialogButton" || name == "HelpButton") {
     if (optionsDialogController) optionsDialogController->Hide();
   } else if (name == "HintButton") {
-    onZoomOutButtonClicked();
-    animateMovableTiles();
-    mStartTimeMiliseconds -= kHintPenaltyMs;
+    onHintButtonClicked();
   } else if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
     hud_.noMoreMovesPopup->SlideToHide();
     onShuffleButtonClicked();
@@ -398,11 +399,18 @@ void BoardScreenController::SetShowMovable(bool show) {
   show ? pile_.markMovableTiles() : pile_.unmarkMovableTiles();
 }
 
+// While a deal runs, the faces shown are not yet those that will be played.
+void BoardScreenController::onHintButtonClicked() {
+  if (mIsGeneratingBoard) return;
+  onZoomOutButtonClicked();
+  animateMovableTiles();
+  mStartTimeMiliseconds -= kHintPenaltyMs;
+}
+
 void BoardScreenController::animateMovableTiles() {
   CancelCalls(&BoardScreenController::deanimateMovableTiles);
   const std::vector<TilesPair> moves = pile_.table.Moves();
-  // Until the first deal is done the faces are blank, and so all alike.
-  if (moves.empty() || mIsInitialShuffle) return deanimateMovableTiles();
+  if (moves.empty() || mIsGeneratingBoard) return deanimateMovableTiles();
 
   const auto withSelected = std::ranges::find_if(moves, [&](const TilesPair& pair) {
     return pile_[pair.tile1].isTileSelected() || pile_[pair.tile2].isTileSelected();

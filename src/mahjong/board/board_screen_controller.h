@@ -78,6 +78,8 @@ class BoardScreenController : public ui::ScreenController, public TileBoard {
   void EnableZoomOutButton() { hud_.ShowZoomed(true); }
   void onShowMovableButtonClicked() { SetShowMovable(true); }
   void onHideMovableButtonClicked() { SetShowMovable(false); }
+  /// Refused while a board is being generated, as the shuffle is.
+  void onHintButtonClicked();
   void onShuffleButtonClicked();
   /// Plays the next pair of the solution.
   void onCheatMoveButtonClicked();
