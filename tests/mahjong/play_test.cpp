@@ -311,7 +311,13 @@ TEST_F(Play, TheOptionsComeOverWhateverDialogIsUpButNotOverTheWin) {
   Wait(3);
   EXPECT_TRUE(optionsShown());
   EXPECT_FALSE(shown("NoMoreMovesPopupDialog"));
+  // The board is still stuck once they go.
   PressKey(Key::Escape);
+  Wait(1);
+  EXPECT_FALSE(optionsShown());
+  EXPECT_TRUE(shown("NoMoreMovesPopupDialog"));
+
+  Deal(kRow);
   Click("ZoomInButton", 1);
   ASSERT_TRUE(shown("ZoomPopupDialog"));
   PressKey(Key::Home);

@@ -326,7 +326,7 @@ void BoardScreenController::HandleButtonClick(ui::GenericButton& button) {
   } else if (name == "ZoomOutButton") {
     onZoomOutButtonClicked();
   } else if (name == "CloseOptionsDialogButton" || name == "HelpButton") {
-    if (optionsDialogController) optionsDialogController->Hide();
+    HideOptions();
   } else if (name == "HintButton") {
     onHintButtonClicked();
   } else if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {
@@ -360,7 +360,7 @@ void BoardScreenController::HandleKeys() {
     } else if (mIsGameOver) {
       core::HandOverTo("TitleScene");
     } else if (areOptionsVisible()) {
-      optionsDialogController->Hide();
+      HideOptions();
     } else {
       ShowOptions();
     }
@@ -376,6 +376,15 @@ void BoardScreenController::ShowOptions() {
   if (Time::scale() == 0) return;
   if (const auto dialog = GenericDialogController::currentlyVisibleDialog) dialog->SlideToHide();
   optionsDialogController->Show();
+}
+
+// A board left without a move gets its dialog back, which the options had sent away.
+void BoardScreenController::HideOptions() {
+  if (!optionsDialogController) return;
+  optionsDialogController->Hide();
+  if (!mIsGameOver && !mIsGeneratingBoard && !noMoreTiles() && !isThereAnyMoreMove()) {
+    hud_.ShowNoMoreMoves(mNumberOfRemainingShuffles > 0);
+  }
 }
 
 bool BoardScreenController::areOptionsVisible() const {

@@ -107,6 +107,7 @@ class BoardScreenController : public ui::ScreenController, public TileBoard {
   void delegateMouseUp();
   void HandleKeys();
   void ShowOptions();
+  void HideOptions();
   bool areOptionsVisible() const;
   void SetShowMovable(bool show);
   void updateVisibility();
