@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/assets.h"
 #include "engine/scene/world.h"
 #include "mahjong/board/board_screen_controller.h"
 
@@ -17,10 +18,14 @@ const BoardScreenController& Board() {
 
 }  // namespace
 
-void BoardPlayer::Open(std::string layoutText) {
+void BoardPlayer::OpenFile(const std::filesystem::path& file) {
+  Open({.name = file.stem().string(), .xmlTextData = ReadFile(file), .file = file.string()});
+}
+
+void BoardPlayer::Open(mahjong::BoardData board) {
   // The settings that carry the layout come with a scene, and the board reads them as it begins.
   if (!mahjong::CurrentGameSettings::instance) harness_.Open("LoadingScene");
-  mahjong::CurrentGameSettings::instance->boardData = {.xmlTextData = std::move(layoutText)};
+  mahjong::CurrentGameSettings::instance->boardData = std::move(board);
   harness_.Load("GameScene");
 }
 

@@ -1,11 +1,13 @@
 // BoardPlayer: the harness's eyes and hands on the Mahjong board. Whatever cannot be done throws.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/harness.h"
+#include "mahjong/board_data.h"
 #include "mahjong/rules/layout.h"
 
 namespace game::app {
@@ -22,7 +24,11 @@ class BoardPlayer {
   explicit BoardPlayer(Harness& harness) : harness_(harness) {}
 
   /// Opens "GameScene" on a layout, and runs its first frame.
-  void Open(std::string layoutText);
+  void Open(std::string layoutText) {
+    Open(mahjong::BoardData{.xmlTextData = std::move(layoutText)});
+  }
+  /// The same for the layout in a file, after which the board is named.
+  void OpenFile(const std::filesystem::path& file);
   /// Runs frames until the board can be played.
   void UntilDealt();
 
@@ -35,6 +41,8 @@ class BoardPlayer {
   void Play(const Move& move);
 
  private:
+  void Open(mahjong::BoardData board);
+
   Harness& harness_;
 };
 

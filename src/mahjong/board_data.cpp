@@ -1,20 +1,30 @@
 #include "mahjong/board_data.h"
 
+#include <fmt/core.h>
+
 #include "engine/data/assets.h"
 
 namespace game::mahjong {
 
+std::string BoardData::label(int number) const {
+  return file.empty() ? fmt::format("Board {}", number) : file;
+}
+
+std::vector<BoardData> ReadBoards(const std::filesystem::path& index) {
+  const DataNode root = DataNode::Load(index);
+  std::vector<BoardData> boards;
+  for (const DataNode& entry : root.children) {
+    const DataNode* thumbnail = entry.Attribute("thumbnail");
+    const std::filesystem::path file = index.parent_path() / entry.Required("file").text;
+    boards.push_back({entry.Required("name").text, ReadFile(file),
+                      thumbnail ? Read<const Sprite*>(*thumbnail) : nullptr, file.string()});
+  }
+  if (boards.empty()) root.Fail("there is no board in the list");
+  return boards;
+}
+
 const std::vector<BoardData>& ShippedBoards() {
-  static const std::vector<BoardData> boards = [] {
-    const std::filesystem::path folder = AssetPath("boards");
-    std::vector<BoardData> list;
-    for (const DataNode& entry : DataNode::Load(folder / "index.xml").children) {
-      const DataNode* thumbnail = entry.Attribute("thumbnail");
-      list.push_back({entry.Required("name").text, ReadFile(folder / entry.Required("file").text),
-                      thumbnail ? Read<const Sprite*>(*thumbnail) : nullptr});
-    }
-    return list;
-  }();
+  static const std::vector<BoardData> boards = ReadBoards(AssetPath("boards/index.xml"));
   return boards;
 }
 

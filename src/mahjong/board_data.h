@@ -1,6 +1,7 @@
 // What a board is played with: the layouts, the faces' names, and the sets of pictures.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,15 @@ struct BoardData {
   std::string xmlTextData;
   /// A ready-made miniature; without one the level select draws its own.
   const Sprite* thumbnailSprite = nullptr;
+  /// Where the layout was read from; empty when it was not read from a file.
+  std::string file;
+
+  /// How a message names the board: by its file, else by its number.
+  std::string label(int number) const;
 };
+
+/// The boards that an index lists, which has to list one at least. Throws DataError.
+std::vector<BoardData> ReadBoards(const std::filesystem::path& index);
 
 /// The boards of boards/index.xml; board number n is entry n - 1. Throws DataError.
 const std::vector<BoardData>& ShippedBoards();

@@ -54,9 +54,11 @@ class Exchange {
       if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
       const char* next = Info<const char*>(CURLINFO_REDIRECT_URL);
       if (!next) {
-        const long status = Info<long>(CURLINFO_RESPONSE_CODE);
-        if (status / 100 != 2) return {.error = fmt::format("HTTP status {}", status)};
-        return {.text = std::move(text_)};
+        const auto status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        if (status / 100 != 2) {
+          return {.error = fmt::format("HTTP status {}", status), .status = status};
+        }
+        return {.text = std::move(text_), .status = status};
       }
       url = next;
       const bool wasSecure = strcasecmp(Info<const char*>(CURLINFO_SCHEME), "https") == 0;

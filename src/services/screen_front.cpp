@@ -41,17 +41,11 @@ void ShowFromSomeNetwork() {
   ShowIfLoaded<AdMobController>();
 }
 
-/// A server may quote the address in its reply, with its "@" escaped in some way or other.
-std::string WithoutAddresses(std::string_view text, std::string_view email) {
-  const std::string_view domain = email.substr(email.find('@') + 1);
-  std::string result;
-  for (const std::string_view word : Words(text)) {
-    const bool isAddress =
-        Contains(word, "@") || Contains(word, "%40") || (!domain.empty() && Contains(word, domain));
-    if (!result.empty()) result += ' ';
-    result += isAddress ? "[address]" : word;
-  }
-  return result;
+/// What a request came to, without a word of the reply, which may quote what the player typed.
+std::string Outcome(const HttpReply& reply) {
+  if (reply.status == 0) return reply.error;
+  if (!reply.error.empty()) return fmt::format("status {}", reply.status);
+  return fmt::format("status {}, {} bytes", reply.status, reply.text.size());
 }
 
 }  // namespace
@@ -92,11 +86,11 @@ Routine ScreenFront::GetPromo(ScreenController& screen, std::string appName,
       Fetch({.url = ServerUrl("/apps/promo/getPromo.php",
                               {{"app", appName}, {"freeVersion", freeVersion}, {"os", os}})});
   while (!transfer->isDone()) co_await NextFrame();
-  const auto& [text, error] = transfer->reply();
-  if (error.empty()) {
-    screen.StartRoutine(&ScreenController::OnPromoLoaded, text);
+  const HttpReply& reply = transfer->reply();
+  if (reply.error.empty()) {
+    screen.StartRoutine(&ScreenController::OnPromoLoaded, reply.text);
   } else {
-    Log("GetPromo error {}", error);
+    Log("GetPromo error {}", reply.error);
   }
 }
 
@@ -104,10 +98,9 @@ Routine ScreenFront::RegisterEmail(std::string email, std::string source) {
   const auto transfer =
       Fetch({.url = ServerUrl("/subscribe/register.php", {{"email", email}, {"source", source}})});
   while (!transfer->isDone()) co_await NextFrame();
-  const auto& [text, error] = transfer->reply();
-  const bool hasFailed = !error.empty() || Contains(text, "error");
-  Log("RegisterEmail {} {}", hasFailed ? "error" : "ok",
-      error.empty() ? WithoutAddresses(text, email) : error);
+  const HttpReply& reply = transfer->reply();
+  const bool hasFailed = !reply.error.empty() || Contains(reply.text, "error");
+  Log("RegisterEmail {} {}", hasFailed ? "error" : "ok", Outcome(reply));
 }
 
 void ScreenFront::ShowSignupGUI(ScreenController& screen, Gui& gui) {

@@ -262,14 +262,17 @@ TEST_F(Play, AShuffleOfTwoStackedTilesIsSpentButCostsNoTime) {
 }
 
 TEST_F(Play, ABoardThatCannotBePlayedSaysSoAndLeadsBack) {
-  const std::pair<std::string, const char*> kCases[] = {
-      {"<board>", "not XML"},
-      {LayoutText(2, 1, {"1.", "1."}), "dead end"},
+  const std::string deadEnd = LayoutText(2, 1, {"1.", "1."});
+  const std::string file = WriteFile("dead_end.xml", deadEnd).string();
+  const std::pair<std::string, std::string> kCases[] = {
+      {"<board>", "Board 1 cannot be played: it is not XML"},
+      {deadEnd, "Board 1 cannot be played: every deal"},
+      {file, file + " cannot be played: every deal"},
   };
   DefineScene("LevelSelectScene");
   for (const auto& [layout, fault] : kCases) {
     ExpectError(fault);
-    player.Open(layout);
+    layout == file ? player.OpenFile(file) : player.Open(layout);
     Until([] { return dialog() == "MessagePopupDialog"; });
     Wait(1);
     Press("MessagePopupDialog/OkButton");

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "engine/base/random.h"
+#include "engine/data/data_node.h"
 #include "mahjong/layouts.h"
 #include "mahjong/rules/deal.h"
+#include "support/temp_folder.h"
 
 namespace game::mahjong {
 namespace {
@@ -202,6 +204,14 @@ TEST(ShippedBoards, KeepTheRulesOfTheCollectionAndCanBeCleared) {
   }
   EXPECT_GE(ShippedBoards().size(), 80u);
   EXPECT_GE(2 * fullBoards, ShippedBoards().size());
+}
+
+TEST(ShippedBoards, AListWithoutABoardNamesItsFile) {
+  const TempFolder temp;
+  const std::filesystem::path index = temp.WriteFile("index.xml", "<Boards/>");
+  EXPECT_THAT(
+      [&] { ReadBoards(index); },
+      testing::ThrowsMessage<DataError>(index.string() + ":1: there is no board in the list"));
 }
 
 }  // namespace

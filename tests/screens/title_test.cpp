@@ -1,7 +1,10 @@
 #include <set>
+#include <sstream>
 
+#include "app/driver.h"
 #include "core/level_manager.h"
 #include "core/music_manager.h"
+#include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
 #include "engine/system/screen.h"
@@ -218,6 +221,23 @@ TEST_F(Title, TheDebugGestureNeedsBothOfItsHalves) {
   Click("TitlePlane");
   EXPECT_TRUE(core::LevelManager::DEBUG_MODE);
   EXPECT_FALSE(IsShown("LevelSelectBoard"));
+}
+
+// As the loading screen and the board do, whatever the scene that was left did with the clock.
+TEST_F(Title, StartsAtTheNormalTimeScale) {
+  const std::pair<const char*, float> kLeft[] = {{"ArcadeGameScene", 1.5f}, {"gameArcade", 0}};
+  for (const auto& [scene, scale] : kLeft) {
+    Enter(scene);
+    if (scale == 0) {
+      Click("Canvas/StartPanel/StartButton");
+      Click("OptionsButton");
+    }
+    ASSERT_EQ(Time::scale(), scale) << scene;
+    std::istringstream commands("load TitleScene\ntimescale\nwait 1\ntimescale");
+    std::ostringstream answers;
+    EXPECT_TRUE(app::Drive(*this, commands, answers));
+    EXPECT_EQ(answers.str(), "ok\n1\nok\nok\n1\nok\n") << scene;
+  }
 }
 
 TEST_F(Title, ThePictureComesToRest) {

@@ -51,12 +51,15 @@ class PromotionTest : public GameTest {
   Handle<SignupScreen> screen;
 };
 
-TEST_F(PromotionTest, ASignUpSendsTheAddressAndKeepsItOutOfTheLog) {
+// A server may echo the address in any spelling, so the log keeps only what the request came to.
+TEST_F(PromotionTest, ASignUpSendsTheAddressAndLogsOnlyItsOutcome) {
   const std::pair<TestServer::Answer, std::string> kOutcomes[] = {
-      {{"Welcome, ann+b&c@example.org"}, "RegisterEmail ok Welcome"},
-      {{"Hello ann+b&amp;c&#64;example.org"}, "RegisterEmail ok Hello"},
-      {{"no error for Ann%2Bb%26c%40example.org"}, "RegisterEmail error no error"},
-      {{.body = "Welcome", .status = 503}, "RegisterEmail error HTTP status 503"}};
+      {{"Welcome, ann+b&c@example.org"}, "RegisterEmail ok status 200, 28 bytes"},
+      {{"Hi ann&#x40;example&#46;org"}, "RegisterEmail ok status 200, 27 bytes"},
+      {{"Hi ANN&#64;EXAMPLE.ORG"}, "RegisterEmail ok status 200, 22 bytes"},
+      {{"Hi ann at example dot org"}, "RegisterEmail ok status 200, 25 bytes"},
+      {{"no error for Ann%2Bb%26c%40example.org"}, "RegisterEmail error status 200, 38 bytes"},
+      {{.body = "Welcome ann@example.org", .status = 503}, "RegisterEmail error status 503"}};
   for (const auto& [answer, line] : kOutcomes) {
     server.Serve(kSignupPath, answer);
     SignUp("Ann+b&c@example.org");
@@ -69,7 +72,10 @@ TEST_F(PromotionTest, ASignUpSendsTheAddressAndKeepsItOutOfTheLog) {
   Settings::Set("serverAddress", TestServer().address());
   SignUp("Ann+b&c@example.org");
   EXPECT_EQ(log().Count("RegisterEmail error "), 3);
-  EXPECT_EQ(log().Count("example.org"), 0);
+  for (std::string line : log().lines()) {
+    std::ranges::transform(line, line.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_FALSE(Contains(line, "example")) << line;
+  }
 }
 
 TEST_F(PromotionTest, APromotionRequestEncodesItsValues) {

@@ -6,7 +6,6 @@
 #include "app/command_line.h"
 #include "app/driver.h"
 #include "engine/base/strings.h"
-#include "engine/data/assets.h"
 
 namespace game::app {
 namespace {
@@ -39,7 +38,7 @@ int Main(int argc, char** argv) {
   try {
     Harness harness(options);
     if (!size.empty()) ApplySize(harness, size);
-    board.empty() ? harness.Load(scene) : BoardPlayer(harness).Open(ReadFile(board));
+    board.empty() ? harness.Load(scene) : BoardPlayer(harness).OpenFile(board);
     const bool succeeded = Drive(harness, std::cin, std::cout);
     harness.Quit();
     return succeeded && harness.errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

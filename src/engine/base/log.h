@@ -1,5 +1,8 @@
 // The log. Everything is logged; the sink decides what is shown. Safe from any thread.
 //
+// A record is one line: its line breaks and other control characters reach the sink as escapes
+// ("\n", "\x1b"), so that nothing quoted in it can pass for a record of its own.
+//
 // An error means that the program or its data is wrong: the driver and the tests fail on one.
 // What a player's machine or the network may do in the ordinary way is a warning at most.
 #pragma once

@@ -29,6 +29,8 @@ struct HttpReply {
   /// Why the transfer failed, an error status included; empty when it did not. It never quotes the
   /// address, which may hold what is private.
   std::string error;
+  /// The status of the last answer; 0 when none came.
+  int status = 0;
 };
 
 class HttpTransfer {

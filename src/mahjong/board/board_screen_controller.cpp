@@ -229,7 +229,8 @@ void BoardScreenController::BeginPlay() {
 
 // The board stays "in generation", so that nothing can be played and the back key leaves too.
 Routine BoardScreenController::Refuse(std::string fault) {
-  LogError("Board {} cannot be played: {}", mCurrentBoardLevel, fault);
+  LogError("{} cannot be played: {}", currentGameSettings->boardData.label(mCurrentBoardLevel),
+           fault);
   Time::SetTargetFrameRate(LevelManager::FRAME_RATE);
   pile_.HideAll();
   SetActiveIfPresent(hud_.loader, false);

@@ -52,7 +52,7 @@ void MahjongLevelButton::ReadBoard() {
   try {
     layout_ = mahjong::ParseLayout(boardData->xmlTextData);
   } catch (const mahjong::LayoutError& error) {
-    LogError("Board {} is malformed: {}", levelNo, error.what());
+    LogError("{} is malformed: {}", boardData->label(levelNo), error.what());
   }
 }
 

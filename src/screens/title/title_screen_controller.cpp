@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
 #include "screens/maker_pages.h"
@@ -54,6 +55,8 @@ void QuitAtOnce() { Find<ui::UIEvents>()->ShowExitConfirmDialog(); }
 
 void TitleScreenController::OnCreated() {
   Log("TitleScreenController::OnCreated");
+  // A scene that was left directly may have run faster or stood still.
+  Time::SetScale(1);
   spriteFaderScript = Find<ui::SpriteFaderScript>("Fader");
   if (spriteFaderScript) spriteFaderScript->FadeOut();
   SetActiveIfPresent(cantLoginToGameServiceslDialog = Find("CantLoginToGameServiceslDialog"),

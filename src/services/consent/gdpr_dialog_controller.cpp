@@ -84,11 +84,11 @@ Routine GDPRDialogController::GetText() {
   const auto transfer = Fetch(DocumentRequest(url));
   while (!transfer->isDone()) co_await NextFrame();
 
-  if (const auto& [text, error] = transfer->reply(); !error.empty()) {
-    Log("{}", error);
+  if (const HttpReply& reply = transfer->reply(); !reply.error.empty()) {
+    Log("{}", reply.error);
   } else {
     try {
-      const ConsentDocument document = ConsentDocument::Parse(text);
+      const ConsentDocument document = ConsentDocument::Parse(reply.text);
       ShowTextsOf(document);
       isDisabled_ = document.disablesDialog();
     } catch (const std::exception& failure) {
