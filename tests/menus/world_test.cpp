@@ -202,5 +202,24 @@ TEST_F(WorldTest, ThePagerSlidesToAnItemOnlyWhenItIsTheTarget) {
   EXPECT_NEAR(Where("21").x, 640, 1);
 }
 
+TEST_F(WorldTest, AHeldKeyKeepsThePagerBusyLongerOnlyWhileASlideRuns) {
+  // A slide lasts 0.5 s and counts as running for 0.4 s, or until it ends when it cut another one
+  // short while a key was held.
+  for (const auto& [secondSlideAfter, isStillBusy] : {std::pair(0.45, true), {0.55, false}}) {
+    Load("WorldSelectScene");
+    Frames(1);
+    WorldSelectSwipingPlane& pager = *Find<WorldSelectSwipingPlane>();
+    pager.isDirectionalButtonHeldDown = true;
+    for (const int item : {1, 2}) {
+      pager.targetItemIndex = item;
+      pager.focusToObject(*pager.objectsArrayList[item], 0);
+      Wait(item == 1 ? secondSlideAfter : 0.45);
+    }
+    EXPECT_EQ(pager.isTweening, isStillBusy) << secondSlideAfter;
+    Wait(0.1);
+    EXPECT_FALSE(pager.isTweening) << secondSlideAfter;
+  }
+}
+
 }  // namespace
 }  // namespace game::menus
