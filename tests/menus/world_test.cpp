@@ -97,6 +97,30 @@ TEST_F(WorldTest, ADragScrollsAndATapLaunchesAndTheListComesBackThere) {
   EXPECT_NEAR(Where("23").y, place.y, 1);
 }
 
+TEST_F(WorldTest, TheWheelScrollsTheListOverItOnlyAndSpringsBackAtItsEnds) {
+  OpenBoard();
+  const float top = Where("1").y;
+  Wheel({640, 20}, -1);  // Over the title bar.
+  Wheel({640, 500}, -1);
+  Wait(1);
+  EXPECT_NEAR(Where("1").y, top - 100, 1) << "a notch is 10 units";
+  Wheel({640, 500}, -100);
+  Wait(3);
+  EXPECT_TRUE(IsInView(60));
+  for (int notch = 0; notch < 40; ++notch) Wheel({640, 500}, 1);
+  Wait(3);
+  EXPECT_NEAR(Where("1").y, top, 1);
+
+  LevelManager::SetLastPlayedLevelNumber(3);
+  Find<WorldButton>("3")->isLocked = true;
+  Press("3");
+  Wait(2);
+  ASSERT_TRUE(Find("CantPlayLevelDialog/Text"));
+  Wheel({1200, 500}, -3);
+  Wait(1);
+  EXPECT_NEAR(Where("1").y, top, 1) << "the list scrolled under the dialog";
+}
+
 TEST_F(WorldTest, TheGamepadWalksTheWholeListWithTheFocusInView) {
   OpenBoard();
   Keys(Key::PadRight, 6);
