@@ -71,6 +71,7 @@ constexpr Command kCommands[] = {
     {"pinch", "X Y FROM TO SECONDS", [](const Call& c) {
        c.harness.Pinch(c.Point(0), c.Float(2), c.Float(3), c.Float(4));
      }},
+    {"wheel", "X Y NOTCHES", [](const Call& c) { c.harness.Wheel(c.Point(0), c.Float(2)); }},
     {"key", "NAME", [](const Call& c) { c.harness.PressKey(c.Parsed(0, KeyNamed, "a key")); }},
     {"resize", "W H", [](const Call& c) { c.harness.Resize(c.Int(0), c.Int(1)); }},
     {"focus on", "", [](const Call& c) { c.harness.SetFocus(true); }},

@@ -137,6 +137,11 @@ void Harness::PressKey(Key key) {
 
 void Harness::Type(std::string_view text) { Feed(TextEvent{std::string(text)}); }
 
+void Harness::Wheel(Vec2 pixel, float notches) {
+  InputQueue::Push(PointerEvent{PointerEvent::Move, pixel});
+  Feed(WheelEvent{notches});
+}
+
 void Harness::PointerDown(Vec2 pixel) {
   const Vec2 size = Screen::windowSize();
   if (!Rect{0, 0, size.x, size.y}.Contains(pixel)) {

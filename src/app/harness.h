@@ -64,6 +64,8 @@ class Harness {
   void Drag(Vec2 from, Vec2 to, double seconds);
   /// Two fingers side by side, whose distance goes from one number of pixels to the other.
   void Pinch(Vec2 center, float from, float to, double seconds);
+  /// Turns the mouse wheel with the pointer there: above 0 away from the player.
+  void Wheel(Vec2 pixel, float notches);
   void PressKey(Key key);
   void Type(std::string_view text);
   /// The halves of the gestures above, a frame each.

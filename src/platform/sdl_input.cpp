@@ -67,6 +67,12 @@ void QueueFinger(PointerEvent::Kind kind, const SDL_TouchFingerEvent& event) {
                                 static_cast<int>(event.fingerId & SDL_MAX_SINT32)});
 }
 
+void QueueWheel(const SDL_MouseWheelEvent& event) {
+  if (event.which == SDL_TOUCH_MOUSEID || event.preciseY == 0) return;
+  const float away = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+  InputQueue::Push(WheelEvent{away});
+}
+
 void QueueStick(SDL_JoystickID id) {
   SDL_GameController* pad = SDL_GameControllerFromInstanceID(id);
   const Vec2 raw(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
@@ -107,6 +113,8 @@ void QueueInput(const SDL_Event& event, Vec2 pixelsPerPoint) {
       return queueMouse(
           event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Press : PointerEvent::Release,
           event.button);
+    case SDL_MOUSEWHEEL:
+      return QueueWheel(event.wheel);
     case SDL_FINGERDOWN:
       return QueueFinger(PointerEvent::Press, event.tfinger);
     case SDL_FINGERMOTION:

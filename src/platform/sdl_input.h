@@ -1,4 +1,4 @@
-// Turns SDL's mouse, touch, keyboard and gamepad events into the engine's.
+// Turns SDL's mouse, wheel, touch, keyboard and gamepad events into the engine's.
 #pragma once
 
 #include "engine/base/math.h"

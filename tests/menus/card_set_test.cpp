@@ -38,6 +38,19 @@ TEST_F(CardSetTest, TheListStartsAtItsTopAndTheKeysReachTheLastSet) {
   UntilScene("TitleScene");
 }
 
+TEST_F(CardSetTest, TheWheelBringsTheLastSetIntoViewAndTheFirstBack) {
+  Load("CardSetSelectScene");
+  Wait(1);
+  const float top = Where("Classic").y;
+  EXPECT_GT(Where("Melody").y, 800);
+  Wheel(Where("RandomToggle"), -3);
+  Wait(1);
+  EXPECT_LT(Where("Melody").y, 720);
+  Wheel(Where("Midnight"), 3);
+  Wait(1);
+  EXPECT_NEAR(Where("Classic").y, top, 1);
+}
+
 TEST_F(CardSetTest, ATapRecordsTheSet) {
   Load("CardSetSelectScene");
   Press("Midnight");

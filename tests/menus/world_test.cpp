@@ -97,6 +97,30 @@ TEST_F(WorldTest, ADragScrollsAndATapLaunchesAndTheListComesBackThere) {
   EXPECT_NEAR(Where("23").y, place.y, 1);
 }
 
+TEST_F(WorldTest, TheWheelScrollsTheListOverItOnlyAndSpringsBackAtItsEnds) {
+  OpenBoard();
+  const float top = Where("1").y;
+  Wheel({640, 20}, -1);  // Over the title bar.
+  Wheel({640, 500}, -1);
+  Wait(1);
+  EXPECT_NEAR(Where("1").y, top - 100, 1) << "a notch is 10 units";
+  Wheel({640, 500}, -100);
+  Wait(3);
+  EXPECT_TRUE(IsInView(60));
+  for (int notch = 0; notch < 40; ++notch) Wheel({640, 500}, 1);
+  Wait(3);
+  EXPECT_NEAR(Where("1").y, top, 1);
+
+  LevelManager::SetLastPlayedLevelNumber(3);
+  Find<WorldButton>("3")->isLocked = true;
+  Press("3");
+  Wait(2);
+  ASSERT_TRUE(Find("CantPlayLevelDialog/Text"));
+  Wheel({1200, 500}, -3);
+  Wait(1);
+  EXPECT_NEAR(Where("1").y, top, 1) << "the list scrolled under the dialog";
+}
+
 TEST_F(WorldTest, TheGamepadWalksTheWholeListWithTheFocusInView) {
   OpenBoard();
   Keys(Key::PadRight, 6);
@@ -200,6 +224,25 @@ TEST_F(WorldTest, ThePagerSlidesToAnItemOnlyWhenItIsTheTarget) {
   Wait(0.55);
   EXPECT_FALSE(pager.isTweening);
   EXPECT_NEAR(Where("21").x, 640, 1);
+}
+
+TEST_F(WorldTest, AHeldKeyKeepsThePagerBusyLongerOnlyWhileASlideRuns) {
+  // A slide lasts 0.5 s and counts as running for 0.4 s, or until it ends when it cut another one
+  // short while a key was held.
+  for (const auto& [secondSlideAfter, isStillBusy] : {std::pair(0.45, true), {0.55, false}}) {
+    Load("WorldSelectScene");
+    Frames(1);
+    WorldSelectSwipingPlane& pager = *Find<WorldSelectSwipingPlane>();
+    pager.isDirectionalButtonHeldDown = true;
+    for (const int item : {1, 2}) {
+      pager.targetItemIndex = item;
+      pager.focusToObject(*pager.objectsArrayList[item], 0);
+      Wait(item == 1 ? secondSlideAfter : 0.45);
+    }
+    EXPECT_EQ(pager.isTweening, isStillBusy) << secondSlideAfter;
+    Wait(0.1);
+    EXPECT_FALSE(pager.isTweening) << secondSlideAfter;
+  }
 }
 
 }  // namespace

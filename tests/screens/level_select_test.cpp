@@ -117,6 +117,23 @@ TEST_F(LevelSelectTest, ASwipeTurnsThePageWithoutChoosingAndTheKeysGoOnFromThere
   EXPECT_FALSE(Find("PreviousButton"));
 }
 
+TEST_F(LevelSelectTest, TheWheelTurnsAPageForEachRunOfNotchesOverThePages) {
+  Enter();
+  for (int notch = 0; notch < 3; ++notch) Wheel({640, 400}, -1);
+  Settle();
+  EXPECT_TRUE(IsOnScreen("16") && !IsOnScreen("31"));
+  PressKey(Key::Down);
+  EXPECT_EQ(Focused(), "21") << "the keys go on from the new page";
+
+  for (const float notch : {0.4f, 0.4f, 0.4f}) Wheel({640, 400}, notch);  // A touchpad's.
+  Settle();
+  EXPECT_TRUE(IsOnScreen("1"));
+  Wheel({640, 400}, 1);
+  Wheel(Where("NextButton"), -1);
+  Settle();
+  EXPECT_TRUE(IsOnScreen("1"));
+}
+
 TEST_F(LevelSelectTest, TheKeysReachEveryBoardAndThePageFollows) {
   std::set<std::string> reached;
   for (int row = 0; row < 3; ++row) {

@@ -175,6 +175,18 @@ TEST_F(FocusTest, ThePointerHidesItAndAnArrowBringsItBack) {
   EXPECT_EQ(Focused(), "A");
 }
 
+TEST_F(FocusTest, BackFromThePointerTheFocusWaitsForAMoveFromWhereItWas) {
+  LoadMenu();
+  PressKey(Key::Right);
+  Press("D");
+  TiltStick({0.5f, 0});  // Enough to leave touch mode, too little to move.
+  Wait(0.3);
+  EXPECT_EQ(Focused(), "");
+  TiltStick({1, 0});
+  Frames(1);
+  EXPECT_EQ(Focused(), "C");
+}
+
 TEST_F(FocusTest, ABoardHasTheKeysOnlyWhileItShows) {
   LoadMenu(R"(<Object name="Board" prefab="ui/title_options_board"/>)");
   Frames(1);

@@ -3,6 +3,7 @@
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
 #include "ui/bars/slider_bar.h"
+#include "ui/buttons/toggle_button.h"
 #include "ui/canvas/ui_events.h"
 #include "ui/dialogs/generic_dialog_controller.h"
 #include "ui/sections/options_board_controller.h"
@@ -90,6 +91,20 @@ TEST_F(OptionsTest, ASwitchStaysAsStoredWhileAConfirmationIsLeaving) {
   Press("VibrationButton");
   EXPECT_TRUE(core::LevelManager::GetEnableVibration());
   EXPECT_TRUE(Find("VibrationButton/On"));
+}
+
+TEST_F(OptionsTest, ASwitchFlipsAndTellsItsHandlerWhileAConfirmationIsLeaving) {
+  LoadUi(R"(<Object name="S" prefab="ui/switch" label="x" icon=""/>
+            <Object name="Confirmations" prefab="ui/confirmations"/>)");
+  Find<UIEvents>()->ShowResetGameConfirmDialog();
+  Wait(0.6);
+  Press("NoButton");
+  Wait(0.1);
+  ASSERT_GT(UIEvents::visibleDialogCount, 0);
+  Press("S");
+  EXPECT_THAT(Heard(), ElementsAre("S"));
+  EXPECT_TRUE(Find<ToggleButton>("S")->IsOn());
+  EXPECT_TRUE(Find("S/On"));
 }
 
 TEST_F(OptionsTest, TheCountOfConfirmationsStaysBalanced) {

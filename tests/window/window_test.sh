@@ -45,6 +45,11 @@ eventually logged "probe: pressed" 6
 xdotool key --delay 10 Escape Escape Escape 7
 eventually logged "probe: back" 3
 eventually logged "probe: typed 7"
+# Buttons 4 and 5 are the wheel turned away and back.
+xdotool click 4
+eventually logged "probe: wheel 1"
+xdotool click 5
+eventually logged "probe: wheel -1"
 
 echo "It draws its picture again when it comes back into view, or grows."
 xdotool windowunmap --sync "$window"

@@ -64,6 +64,7 @@ Vec2 Input::pointer() { return State().pointer; }
 bool Input::PointerPressed() { return State().pointerButton.pressed(); }
 bool Input::PointerReleased() { return State().pointerButton.released(); }
 bool Input::PointerHeld() { return State().pointerButton.isHeld; }
+float Input::wheel() { return State().wheel; }
 
 std::span<const Touch> Input::touches() { return State().touches; }
 void Input::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }

@@ -58,6 +58,8 @@ class Input {
   static bool PointerPressed();
   static bool PointerReleased();
   static bool PointerHeld();
+  /// The notches that the mouse wheel turned in this frame: above 0 away from the player.
+  static float wheel();
 
   /// Includes the touches that ended in this frame.
   static std::span<const Touch> touches();

@@ -39,10 +39,16 @@ struct PointerEvent {
   int finger = kMouse;
 };
 
+/// The mouse wheel, or a touchpad's scrolling.
+struct WheelEvent {
+  float notches;  ///< Above 0 away from the player; a touchpad gives fractions.
+};
+
 /// Lets go of everything, as when the window loses the focus and will hear of no release.
 struct ReleaseAllEvent {};
 
-using InputEvent = std::variant<KeyEvent, TextEvent, StickEvent, PointerEvent, ReleaseAllEvent>;
+using InputEvent =
+    std::variant<KeyEvent, TextEvent, StickEvent, PointerEvent, WheelEvent, ReleaseAllEvent>;
 
 class InputQueue {
  public:

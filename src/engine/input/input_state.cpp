@@ -34,6 +34,7 @@ void InputState::BeginFrame() {
   for (Button& key : keys) key.changed = false;
   pointerButton.changed = false;
   typedText.clear();
+  wheel = 0;
   touchBeganOrEnded_ = false;
   std::erase_if(touches, [](const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
@@ -85,6 +86,11 @@ bool InputState::Take(const PointerEvent& event) {
   if (ends && !IsWithinTap(touch->delta)) return false;
   MoveTouch(*touch, position);
   if (ends) EndTouch(*touch, TouchPhase::Ended);
+  return true;
+}
+
+bool InputState::Take(const WheelEvent& event) {
+  wheel += event.notches;
   return true;
 }
 

@@ -33,6 +33,7 @@ struct InputState {
   bool Take(const TextEvent& event);
   bool Take(const StickEvent& event);
   bool Take(const PointerEvent& event);
+  bool Take(const WheelEvent& event);
   bool Take(const ReleaseAllEvent& event);
 
   Button& operator[](Key key) { return keys[static_cast<int>(key)]; }
@@ -42,6 +43,7 @@ struct InputState {
   Vec2 stick;
   Vec2 pointer;
   Button pointerButton;
+  float wheel = 0;  ///< Notches in this frame.
   std::vector<Touch> touches;
   bool multiTouch = true;
 

@@ -1,5 +1,6 @@
 #include "engine/motion/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -153,6 +154,11 @@ void StopTweens(const Object& target) {
   for (const auto& tween : tweens) {
     if (tween->target == &target) tween->isOver = true;
   }
+}
+
+bool IsTweening(const Object& target) {
+  return std::ranges::any_of(
+      tweens, [&](const auto& tween) { return tween->isLive() && tween->target == &target; });
 }
 
 void AdvanceTweens() {

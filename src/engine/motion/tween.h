@@ -59,6 +59,8 @@ class Tweener : public Referent {
 
 /// Ends every tween on the object where it is, without its completion.
 void StopTweens(const Object& target);
+/// Whether a tween on the object has yet to end.
+bool IsTweening(const Object& target);
 
 /// The main loop's call, once a frame.
 void AdvanceTweens();

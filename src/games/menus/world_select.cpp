@@ -1,7 +1,5 @@
 #include "games/menus/world_select.h"
 
-#include <utility>
-
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -12,7 +10,7 @@ namespace game::menus {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-/// How long a slide counts as running: longer when a held key has cut another one short.
+/// How long a slide counts as running: longer when a held key cuts another one short.
 constexpr float kBusySeconds = 0.4f;
 constexpr float kBusyWhileHeldSeconds = 0.6f;
 
@@ -32,7 +30,8 @@ void WorldSelectSwipingPlane::focusToObject(Object& targetObject, float /*tweenD
     if (button) item == &targetObject ? button->Highlight() : button->Unhighlight();
   }
   if (currentItemIndex == targetItemIndex) return;
-  const bool isRepeat = std::exchange(isTweening, true) && isDirectionalButtonHeldDown;
+  const bool isRepeat = IsTweening(object()) && isDirectionalButtonHeldDown;
+  isTweening = true;
   currentPageIndex = currentItemIndex = targetItemIndex;
   MoveTo(object(), Axes{.x = -targetObject.localPosition().x / targetObject.localScale().x},
          {.time = kSlideSeconds, .ease = Ease::Linear, .onComplete = [this] { OnDoneTweening(); }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/sound_fx_manager.h"
 #include "core/util.h"
@@ -122,12 +123,16 @@ void ButtonController::HideFocus() {
 }
 
 void ButtonController::OnFrame() {
-  isTouchDetected = core::Util::IsTouchDetected();
+  const bool wasTouchDetected = std::exchange(isTouchDetected, core::Util::IsTouchDetected());
+  if (wasTouchDetected && !isTouchDetected) {
+    HideFocus();
+    waitsForMove_ = true;
+  }
   if (isTouchDetected || InCharge() != this) {
     if (showsFocus_) HideFocus();
     return;
   }
-  if (!showsFocus_) ShowFocus();
+  if (!showsFocus_ && !waitsForMove_) ShowFocus();
   ReadKeys();
 }
 
@@ -165,6 +170,7 @@ void ButtonController::ReadKeys() {
 
 void ButtonController::Move(const Direction& direction, const Direction& fallback) {
   lastJoystickMoveTime = Time::sinceSceneLoad();
+  waitsForMove_ = false;
   if (hasFocusedButton()) {
     GenericButton& from = *activeButton;
     from.Unhighlight();

@@ -2,7 +2,7 @@
 //
 // One group has the keys at a time: the one nearest the camera that has a button to offer and lies
 // in no hidden section. While a dialog is open, only its own buttons count. Nothing is shown or
-// done while the player uses the pointer.
+// done while the player uses the pointer, and afterwards the focus shows again with the first move.
 #pragma once
 
 #include "engine/render/text.h"
@@ -60,6 +60,8 @@ class ButtonController : public Component {
   bool isTouchDetected = false;
   double lastJoystickMoveTime = 0;
   bool showsFocus_ = false;
+  /// Back from the pointer, the focus stays out of sight until the next move.
+  bool waitsForMove_ = false;
 };
 
 }  // namespace game::ui

@@ -3,7 +3,6 @@
 #include "core/music_manager.h"
 #include "core/sound_fx_manager.h"
 #include "engine/scene/world.h"
-#include "ui/canvas/ui_events.h"
 
 namespace game::ui {
 
@@ -21,8 +20,6 @@ void ToggleButton::OnBegin() {
 void ToggleButton::OnRelease() {
   Log("ToggleButton::OnRelease {}", name());
   EndPress();
-  // Handlers drop the click then, and the switch would show a setting that was never made.
-  if (UIEvents::visibleDialogCount > 0) return;
   Flip();
   mIsClicked = IsValidClick();
   Log("mIsClicked={}", LogText(mIsClicked));

@@ -1,5 +1,5 @@
-// The on/off buttons. Any release flips one, unless a confirmation is open, and its handler hears
-// of it at once.
+// The on/off buttons. Any release flips one, also while a confirmation is open, and its handler
+// hears of it at once.
 #pragma once
 
 #include "ui/buttons/generic_button.h"

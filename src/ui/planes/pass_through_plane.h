@@ -18,6 +18,9 @@ class PassThroughPlane : public IButtonHandler {
   void OnBegin() override { planeHit = {object().position()}; }
 
   Vec3 GetHitPoint() const { return PointerOnPlane(customCamera, planeHit); }
+  /// The mouse wheel's notches in this frame while the pointer is over the plane, what lies on it
+  /// or a button that it carries; otherwise 0.
+  float WheelNotches() const;
 
   virtual void MouseDownFromButton() { OnPress(); }
   virtual void MouseDragFromButton() { OnPressDrag(); }

@@ -21,6 +21,8 @@ constexpr float kViewMarginUnits = 18;
 constexpr float kGlideFraction = 0.89f;
 constexpr float kSpringFraction = 1.0f / 20;
 constexpr float kRestingUnitsPerFrame = 0.00001f;
+/// How far a notch of the mouse wheel carries the list.
+constexpr float kNotchUnits = 10;
 
 }  // namespace
 
@@ -72,8 +74,20 @@ void ScrollingPlane::OnRelease() {
 }
 
 void ScrollingPlane::OnFrame() {
+  if (!isPressed_) TakeWheel(WheelNotches());
   if (!isPressed_ && !core::Util::IsTouchDetected()) FollowFocus();
   if (bTranslating) Glide();
+}
+
+void ScrollingPlane::TakeWheel(float notches) {
+  if (notches == 0) return;
+  StopTweens(object());
+  core::Util::SetTouchDetected(true);
+  followed_ = nullptr;
+  // A glide goes its first step ÷ (1 − kGlideFraction) in all, so each notch adds a notch's way.
+  const float step = -notches * kNotchUnits * (1 - kGlideFraction);
+  mousePosDiff = (bTranslating ? mousePosDiff : 0) + step;
+  bTranslating = true;
 }
 
 void ScrollingPlane::FollowFocus() {

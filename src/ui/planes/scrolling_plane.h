@@ -1,7 +1,8 @@
 // ScrollingPlane: a list that is dragged up and down, glides on, and springs back from its ends.
 //
-// It starts with its top in view, and is as high as its box collider. While the player uses keys,
-// it scrolls to whichever of its buttons has the focus.
+// It starts with its top in view, and is as high as its box collider. The mouse wheel sets it
+// gliding as a drag does. While the player uses keys, it scrolls to whichever of its buttons has
+// the focus.
 #pragma once
 
 #include <string_view>
@@ -36,6 +37,8 @@ class ScrollingPlane : public PassThroughPlane {
   static void Describe(Schema<ScrollingPlane>& schema);
 
  private:
+  /// Glides a notch's way for each notch, bringing the top nearer for those above 0.
+  void TakeWheel(float notches);
   void FollowFocus();
   void Glide();
   /// The world y at which the list's bottom edge meets the bottom bar.

@@ -7,6 +7,7 @@
 #include "core/sound_fx_manager.h"
 #include "core/util.h"
 #include "engine/input/input.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/system/screen.h"
 #include "engine/widgets/canvas.h"
@@ -25,6 +26,8 @@ constexpr float kHideButtonsUnits = 1;
 constexpr float kTurnFraction = 0.125f;
 constexpr float kReturnSeconds = 0.25f;
 constexpr float kTurnSeconds = 1;
+/// The wheel's notches turn one page for each run of them with no longer pause than this.
+constexpr double kWheelPauseSeconds = 0.25;
 
 /// -1 or 1 in the frame in which an axis is pushed that way, otherwise 0.
 int AxisEdge(std::string_view axis, float& previous) {
@@ -72,6 +75,7 @@ const std::vector<Handle<PageContainer>>& SwipingPlane::pages() {
 
 void SwipingPlane::OnFrame() {
   if (std::exchange(bTranslating, false)) ChoosePageAfterDrag();
+  if (!isPressed_) TakeWheel(WheelNotches());
   if (Input::touches().empty()) HandleNonTouchInput();
 }
 
@@ -120,6 +124,20 @@ void SwipingPlane::ChoosePageAfterDrag() {
     Log("{}", turn > 0 ? "index incereasing" : "index decereasing");
   }
   TurnBy(turn);
+}
+
+void SwipingPlane::TakeWheel(float notches) {
+  if (notches == 0) return;
+  core::Util::SetTouchDetected(true);
+  const double now = Time::realNow();
+  if (now - std::exchange(lastNotchTime_, now) > kWheelPauseSeconds) {
+    notchesInRun_ = 0;
+    hasTurnedInRun_ = false;
+  }
+  notchesInRun_ += notches;
+  if (hasTurnedInRun_ || std::abs(notchesInRun_) < 1) return;
+  hasTurnedInRun_ = true;
+  TurnBy(notchesInRun_ < 0 ? 1 : -1);
 }
 
 void SwipingPlane::HandleButtonClick(GenericButton& button) {

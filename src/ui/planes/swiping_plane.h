@@ -1,4 +1,5 @@
-// SwipingPlane: pages side by side, turned by a drag, by the page buttons or by the keys.
+// SwipingPlane: pages side by side, turned by a drag, by the page buttons, by the keys or by the
+// mouse wheel, which turns the next page down and the previous one up.
 //
 // The pages are its children with a PageContainer, named "Page1", "Page2" and so on. While a
 // ButtonController has the keys and holds buttons of the pages, the plane leaves the keys to it and
@@ -50,6 +51,7 @@ class SwipingPlane : public PassThroughPlane {
   const std::vector<Handle<PageContainer>>& pages();
   void TurnBy(int pageCount);
   void ChoosePageAfterDrag();
+  void TakeWheel(float notches);
   void HidePageButtons();
   void HidePageHighlights();
   void HandleNonTouchInput();
@@ -70,6 +72,10 @@ class SwipingPlane : public PassThroughPlane {
   bool bTranslating = false;
   bool isPressed_ = false;
   Handle<GenericButton> followed_;
+  /// The notches of the wheel's last run, which turns one page once they make a whole notch.
+  double lastNotchTime_ = -1;
+  float notchesInRun_ = 0;
+  bool hasTurnedInRun_ = false;
 };
 
 }  // namespace game::ui

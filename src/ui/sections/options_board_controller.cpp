@@ -61,7 +61,11 @@ void OptionsBoardController::ShowStoredVolumes() {
 }
 
 void OptionsBoardController::HandleButtonClick(GenericButton& button) {
-  if (UIEvents::visibleDialogCount > 0) return;
+  if (UIEvents::visibleDialogCount > 0) {
+    // The switch has flipped all the same, and would show a setting that was never made.
+    ShowStoredVibration();
+    return;
+  }
   SectionController::HandleButtonClick(button);
   if (button.name() == "QuitButton") {
     if (auto music = core::MusicManager::GetInstance()) music->StopMusic();

@@ -57,6 +57,16 @@ TEST_F(InputTest, AFlickWithinOneFrameIsSeenAsADrag) {
   EXPECT_THAT(WatchPointer(3), ElementsAre("press 10", "hold 300", "release 300"));
 }
 
+TEST_F(InputTest, TheWheelsNotchesOfAFrameAddUpAndLastForThatFrame) {
+  Queue({WheelEvent{1}, Down({10, 0}), WheelEvent{0.25f}, Up({10, 0})});
+  Frames(1);
+  EXPECT_EQ(Input::wheel(), 1.25f);
+  EXPECT_TRUE(Input::PointerPressed());
+  Frames(1);
+  EXPECT_EQ(Input::wheel(), 0);
+  EXPECT_TRUE(Input::PointerReleased());
+}
+
 TEST_F(InputTest, OnlyTheFirstFingerIsThePointer) {
   Queue({Down({10, 0}, 7), Down({50, 0}, 8), To({60, 0}, 8)});
   EXPECT_THAT(WatchPointer(3), ElementsAre("press 10", "hold 10", "hold 10"));
