@@ -40,7 +40,8 @@ TEST(Layout, NamesTheFaultOfABadOne) {
   for (int row = 0; row < 100; ++row) crowded += std::string(100, '1') + "+";
 
   const std::pair<std::string, const char*> kCases[] = {
-      {"", "not XML"},
+      {"", "it is empty"},
+      {" \n", "it is empty"},
       {"<board><width>", "not XML"},
       {"<table/>", "no <board>"},
       {"<board><width>2</width></board>", "no <height>"},

@@ -319,6 +319,11 @@ TEST_F(Play, TheOptionsComeOverWhateverDialogIsUpButNotOverTheWin) {
   Wait(1);
   EXPECT_FALSE(optionsShown());
   EXPECT_TRUE(shown("NoMoreMovesPopupDialog"));
+  // But the help takes their place with nothing under it.
+  PressKey(Key::Escape);
+  Wait(1);
+  Click("OptionsBoard/HelpButton", 1);
+  EXPECT_FALSE(shown("NoMoreMovesPopupDialog"));
 
   Deal(kRow);
   Click("ZoomInButton", 1);

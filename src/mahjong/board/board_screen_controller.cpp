@@ -326,8 +326,11 @@ void BoardScreenController::HandleButtonClick(ui::GenericButton& button) {
     onZoomInButtonClicked();
   } else if (name == "ZoomOutButton") {
     onZoomOutButtonClicked();
-  } else if (name == "CloseOptionsDialogButton" || name == "HelpButton") {
+  } else if (name == "CloseOptionsDialogButton") {
     HideOptions();
+  } else if (name == "HelpButton") {
+    // The help comes over the board, with nothing under it.
+    if (optionsDialogController) optionsDialogController->Hide();
   } else if (name == "HintButton") {
     onHintButtonClicked();
   } else if (name == "ShuffleButton" || name == "ShuffleOnNoMoreMovesButton") {

@@ -93,6 +93,8 @@ void ReadLayer(pugi::xml_node element, int layer, Layout& layout) {
 }  // namespace
 
 Layout ParseLayout(std::string_view xml) {
+  // As when the list of boards is empty, and the board has no file to be named by.
+  if (xml.find_first_not_of(" \t\r\n") == std::string_view::npos) throw LayoutError("it is empty");
   pugi::xml_document document;
   const pugi::xml_parse_result parsed =
       document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
