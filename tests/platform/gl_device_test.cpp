@@ -1,6 +1,10 @@
 #include "platform/gl/gl_device.h"
 
+#include <malloc.h>
+
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "engine/components.h"
 #include "engine/render/meshes/mesh.h"
@@ -112,6 +116,29 @@ TEST_F(GlDeviceTest, SmoothingSoftensOnlyTheEdges) {
   EXPECT_THAT(At(0, 0), Near(0, 0, 0));
   EXPECT_THAT(At(2.05f, 0), Near(0, 0, 128));
   EXPECT_THAT(At(3, 0), Near(0, 0, 255));
+}
+
+/// Anonymous memory in the process's pages, in bytes.
+long ResidentAnonymousBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssAnon:")) return std::stol(line.substr(8)) * 1024;
+  }
+  return 0;
+}
+
+TEST_F(GlDeviceTest, GivesBackWhatReadingATextureFileTook) {
+  // As in the game, where the driver's freed buffers have raised both limits: freed memory
+  // then stays on the heap, however much of it there is.
+  constexpr int kLimit = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLimit);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLimit);
+  Show("<Object name='A'><SpriteRenderer sprite='ui/white' size='30 30'/></Object>");
+  const long before = ResidentAnonymousBytes();
+  // An atlas of 600 x 760 with its mipmaps, which the driver holds in 2.4 MB; reading it takes
+  // as much again.
+  Show("<Object name='A'><SpriteRenderer sprite='tiles/ivory/side' size='30 30'/></Object>");
+  EXPECT_LT(ResidentAnonymousBytes() - before, 3 << 20);
 }
 
 TEST_F(GlDeviceTest, ReleasesOnlyWhatHasLeftTheScreen) {
