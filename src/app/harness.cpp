@@ -1,6 +1,7 @@
 #include "app/harness.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input_queue.h"
 #include "engine/physics/collider.h"
@@ -138,15 +139,25 @@ void Harness::PressKey(Key key) {
 void Harness::Type(std::string_view text) { Feed(TextEvent{std::string(text)}); }
 
 void Harness::Wheel(Vec2 pixel, float notches) {
+  // More than any wheel turns between two frames.
+  constexpr float kMostNotches = 100;
+  RequireInWindow(pixel);
+  if (!(std::abs(notches) <= kMostNotches)) {
+    throw HarnessError(fmt::format("{} notches are more than a wheel turns at once", notches));
+  }
   InputQueue::Push(PointerEvent{PointerEvent::Move, pixel});
   Feed(WheelEvent{notches});
 }
 
-void Harness::PointerDown(Vec2 pixel) {
+void Harness::RequireInWindow(Vec2 pixel) {
   const Vec2 size = Screen::windowSize();
   if (!Rect{0, 0, size.x, size.y}.Contains(pixel)) {
     throw HarnessError(fmt::format("{:.0f} {:.0f} is outside the window", pixel.x, pixel.y));
   }
+}
+
+void Harness::PointerDown(Vec2 pixel) {
+  RequireInWindow(pixel);
   Feed(PointerEvent{PointerEvent::Press, pixel});
 }
 

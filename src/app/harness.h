@@ -69,6 +69,7 @@ class Harness {
   void PressKey(Key key);
   void Type(std::string_view text);
   /// The halves of the gestures above, a frame each.
+  static void RequireInWindow(Vec2 pixel);
   void PointerDown(Vec2 pixel);
   void PointerMove(Vec2 pixel);
   void PointerUp(Vec2 pixel);

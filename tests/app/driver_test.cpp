@@ -77,8 +77,9 @@ TEST_F(DriverTest, GesturesEndWhereTheyAreToldTo) {
 
 TEST_F(DriverTest, ABadCommandIsAnErrorAndTheNextStillRuns) {
   for (const std::string command :
-       {"dance", "frames", "frames x", "frames -1", "tap 1", "tap 5000 1", "key Nope", "scene 1",
-        "press Hidden", "text Red Button", "load Nowhere", "resize 0 5", "until scene Nowhere"}) {
+       {"dance", "frames", "frames x", "frames -1", "tap 1", "tap 5000 1", "wheel 5000 1 1",
+        "wheel 10 10 1e30", "key Nope", "scene 1", "press Hidden", "text Red Button",
+        "load Nowhere", "resize 0 5", "until scene Nowhere"}) {
     const std::string answers = Answers(command + "\nscene");
     EXPECT_TRUE(answers.starts_with("error: ") && answers.ends_with("\nTestScene\nok\n"))
         << command << " gave " << answers;

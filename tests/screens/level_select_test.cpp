@@ -128,7 +128,9 @@ TEST_F(LevelSelectTest, TheWheelTurnsAPageForEachRunOfNotchesOverThePages) {
   for (const float notch : {0.4f, 0.4f, 0.4f}) Wheel({640, 400}, notch);  // A touchpad's.
   Settle();
   EXPECT_TRUE(IsOnScreen("1"));
-  Wheel({640, 400}, 1);
+  Wheel({640, 400}, 1);  // Before the first page, where there is none.
+  Settle();
+  EXPECT_TRUE(IsOnScreen("1"));
   Wheel(Where("NextButton"), -1);
   Settle();
   EXPECT_TRUE(IsOnScreen("1"));
