@@ -2,6 +2,11 @@
 //
 // A key that is missing or holds another type reads as the default. The file is replaced
 // atomically, and a change reaches it within a second of real time without being asked for.
+//
+// Copies of the game that run at once share the file: a write takes the file's lock and lays only
+// the values that this copy changed over what the file holds, and what another copy saved is seen
+// from the next frame on. Of two copies that change one value within the same second, the later
+// write holds.
 #pragma once
 
 #include <filesystem>
@@ -32,7 +37,9 @@ class Preferences {
   friend class Engine;
 
   /// Takes the values from the file, and keeps them there from now on; until then nothing is
-  /// stored. A file that cannot be read is set aside under another name, never overwritten.
+  /// stored. A file that cannot be read, or is no regular file, is set aside under another name,
+  /// never overwritten. An entry that cannot be read is named and left out, and a copy of the file
+  /// as it was is set aside.
   static void Open(const std::filesystem::path& file);
   /// Once a frame: saves when a change has waited long enough.
   static void Update(double realSeconds);
