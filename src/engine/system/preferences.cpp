@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
@@ -205,6 +206,8 @@ struct Store {
   /// How long the oldest unsaved change has waited; nothing while the file is up to date.
   std::optional<double> unsavedSeconds;
   bool lastWriteFailed = false;
+  /// Within Preferences::Change, which holds the file's lock.
+  bool isChanging = false;
 };
 
 Store& store = ProcessWide<Store>();
@@ -270,11 +273,20 @@ void SetAside() {
   LogWarning("The unreadable preferences are kept as {}", aside.string());
 }
 
-/// After a failure the change stays unsaved, and so is tried again.
-void Write(bool reportFailure) {
+/// Saves what has changed, under the file's lock, once what another copy saved since is taken in.
+/// `change`, when given, runs just before, under the same lock. After a failure what has changed
+/// stays unsaved, and so is tried again.
+void Write(bool reportFailure, const std::function<void()>& change = nullptr) {
+  bool mustChange = static_cast<bool>(change);
+  const auto runChange = [&] {
+    mustChange = false;
+    change();
+  };
   try {
     const FileLock lock(store.file);
     if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
+    if (mustChange) runChange();
+    if (!store.unsavedSeconds) return;
     if (store.damage != Damage::none) SetAside();
     ReplaceFile(store.file, ToXml(store.values));
     store.stamp = StampOf(store.file);
@@ -287,6 +299,7 @@ void Write(bool reportFailure) {
       LogWarning("Cannot save {}: {}", store.file.string(), failure.code().message());
     store.unsavedSeconds = 0;
     store.lastWriteFailed = true;
+    if (mustChange) runChange();
   }
 }
 
@@ -318,6 +331,21 @@ void Preferences::DeleteAll() {
   store.changedKeys.clear();
   store.hasDeletedAll = true;
   MarkChanged();
+}
+
+void Preferences::Change(const std::function<void()>& change) {
+  if (store.file.empty() || store.isChanging) {
+    change();
+    return;
+  }
+  struct Changing {
+    Changing() { store.isChanging = true; }
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+    ~Changing() { store.isChanging = false; }
+  };
+  const Changing changing;
+  Write(!store.lastWriteFailed, change);
 }
 
 void Preferences::Save() {

@@ -5,11 +5,12 @@
 //
 // Copies of the game that run at once share the file: a write takes the file's lock and lays only
 // the values that this copy changed over what the file holds, and what another copy saved is seen
-// from the next frame on. Of two copies that change one value within the same second, the later
-// write holds.
+// from the next frame on. Of two copies that set one value within the same second the later write
+// holds, unless they change it through Change.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ class Preferences {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteAll();
+
+  /// Runs `change`, which reads and sets values, on what the file holds now, and saves at once,
+  /// all under the file's lock: no other copy of the game can come between its reading and its
+  /// writing. For a count, or a best result, that two copies may change at the same moment.
+  static void Change(const std::function<void()>& change);
 
   /// Writes any change now. A failure is logged and leaves the old file whole.
   static void Save();

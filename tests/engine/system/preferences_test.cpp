@@ -240,12 +240,14 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReportedOnceAndTriedAgain) {
   fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::remove);
   Preferences::SetInt("coins", 2);
   for (int i = 0; i < 3; ++i) RunOneSecond();
+  Preferences::Change([] { Preferences::SetInt("coins", Preferences::GetInt("coins") + 1); });
   EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(Preferences::GetInt("coins"), 3);
 
   fs::permissions(folder(), fs::perms::owner_all);
   RunOneSecond();
-  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="2")"));
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="3")"));
 }
 
 TEST_F(PreferencesTest, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
@@ -306,6 +308,8 @@ TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
 TEST_F(PreferencesTest, CopiesSavingAtOnceLoseNothing) {
   constexpr int kCopies = 4;
   constexpr int kKeys = 300;
+  constexpr int kKeysPerWin = 10;
+  const auto win = [] { Preferences::SetInt("wins", Preferences::GetInt("wins") + 1); };
   std::vector<std::future<int>> copies;
   for (int copy = 0; copy < kCopies; ++copy) {
     copies.push_back(std::async(std::launch::async, [&, copy] {
@@ -313,6 +317,7 @@ TEST_F(PreferencesTest, CopiesSavingAtOnceLoseNothing) {
         Launch();
         for (int key = 0; key < kKeys; ++key) {
           Preferences::SetInt(fmt::format("{}-{}", copy, key), key);
+          if (key % kKeysPerWin == 0) Preferences::Change(win);
           engine->Frame(0.1);
         }
         Preferences::Save();
@@ -323,6 +328,7 @@ TEST_F(PreferencesTest, CopiesSavingAtOnceLoseNothing) {
   for (auto& copy : copies) EXPECT_EQ(copy.get(), 0);
 
   Launch();
+  EXPECT_EQ(Preferences::GetInt("wins"), kCopies * kKeys / kKeysPerWin);
   for (int copy = 0; copy < kCopies; ++copy) {
     for (int key = 0; key < kKeys; ++key) {
       ASSERT_EQ(Preferences::GetInt(fmt::format("{}-{}", copy, key), -1), key) << copy;
