@@ -7,12 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -141,14 +141,16 @@ struct Reading {
   std::vector<std::string> faults;
 };
 
+std::string SystemMessage(int error) { return std::generic_category().message(error); }
+
 /// Never waits: a FIFO or a device is refused, not read.
 Reading Read(const fs::path& file) {
   Reading reading;
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     if (errno != ENOENT) {
+      reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
       reading.stamp = StampOf(file);
-      reading.unreadable = fmt::format("{}: {}", file.string(), std::strerror(errno));
     }
     return reading;
   }
@@ -164,7 +166,7 @@ Reading Read(const fs::path& file) {
       if (got > 0) {
         xml.append(buffer.data(), got);
       } else if (errno != EINTR) {
-        reading.unreadable = fmt::format("{}: {}", file.string(), std::strerror(errno));
+        reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
         break;
       }
     }
@@ -270,7 +272,7 @@ void SetAside() {
     fs::copy_file(store.file, aside);
   }
   store.damage = Damage::none;
-  LogWarning("The unreadable preferences are kept as {}", aside.string());
+  LogWarning("The preferences as they were are kept as {}", aside.string());
 }
 
 /// Saves what has changed, under the file's lock, once what another copy saved since is taken in.
