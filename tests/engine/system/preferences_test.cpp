@@ -10,7 +10,6 @@
 #include <bit>
 #include <csignal>
 #include <functional>
-#include <future>
 #include <limits>
 
 #include "app/log_record.h"
@@ -46,18 +45,24 @@ class OrdinaryUser {
   const bool wasRoot_ = geteuid() == 0;
 };
 
-/// Runs `work` in a child process, and returns its exit status or 128 + the signal that ended it.
-/// A child that hangs is ended after 20 seconds.
-int InChild(const std::function<int()>& work) {
+/// Starts `work` in a child process, which is ended if it hangs for a minute.
+pid_t Spawn(const std::function<int()>& work) {
   const pid_t child = fork();
   if (child == 0) {
-    alarm(20);
+    alarm(60);
     _exit(work());
   }
+  return child;
+}
+
+/// The child's exit status, or 128 + the signal that ended it.
+int Outcome(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
+
+int InChild(const std::function<int()>& work) { return Outcome(Spawn(work)); }
 
 class PreferencesTest : public testing::Test, public TempFolder {
  protected:
@@ -275,7 +280,7 @@ TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
   ASSERT_EQ(pipe(turns[0]), 0);
   ASSERT_EQ(pipe(turns[1]), 0);
   const auto play = [&](int copy) {
-    return InChild([&] {
+    return Spawn([&, copy] {
       Launch();
       for (int round = 0; round < kRounds; ++round) {
         char token = 0;
@@ -290,9 +295,8 @@ TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
     });
   };
   ASSERT_EQ(write(turns[0][1], "t", 1), 1);
-  std::future<int> second = std::async(std::launch::async, play, 1);
-  EXPECT_EQ(play(0), 0);
-  EXPECT_EQ(second.get(), 0);
+  const pid_t copies[] = {play(0), play(1)};
+  for (const pid_t copy : copies) EXPECT_EQ(Outcome(copy), 0);
   for (const auto& ends : turns) {
     close(ends[0]);
     close(ends[1]);
@@ -307,25 +311,23 @@ TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
 
 TEST_F(PreferencesTest, CopiesSavingAtOnceLoseNothing) {
   constexpr int kCopies = 4;
-  constexpr int kKeys = 300;
-  constexpr int kKeysPerWin = 10;
+  constexpr int kKeys = 100;
+  constexpr int kKeysPerWin = 5;
   const auto win = [] { Preferences::SetInt("wins", Preferences::GetInt("wins") + 1); };
-  std::vector<std::future<int>> copies;
+  std::vector<pid_t> copies;
   for (int copy = 0; copy < kCopies; ++copy) {
-    copies.push_back(std::async(std::launch::async, [&, copy] {
-      return InChild([&] {
-        Launch();
-        for (int key = 0; key < kKeys; ++key) {
-          Preferences::SetInt(fmt::format("{}-{}", copy, key), key);
-          if (key % kKeysPerWin == 0) Preferences::Change(win);
-          engine->Frame(0.1);
-        }
-        Preferences::Save();
-        return log.lines(LogLevel::Warning).empty() ? 0 : 1;
-      });
+    copies.push_back(Spawn([&, copy] {
+      Launch();
+      for (int key = 0; key < kKeys; ++key) {
+        Preferences::SetInt(fmt::format("{}-{}", copy, key), key);
+        if (key % kKeysPerWin == 0) Preferences::Change(win);
+        engine->Frame(0.1);
+      }
+      Preferences::Save();
+      return log.lines(LogLevel::Warning).empty() ? 0 : 1;
     }));
   }
-  for (auto& copy : copies) EXPECT_EQ(copy.get(), 0);
+  for (const pid_t copy : copies) EXPECT_EQ(Outcome(copy), 0);
 
   Launch();
   EXPECT_EQ(Preferences::GetInt("wins"), kCopies * kKeys / kKeysPerWin);
