@@ -60,6 +60,9 @@ int Main(int argc, char** argv) {
        {"--verbose", "", "Show the whole log, not just warnings and errors", &verbose}});
   if (status) return *status;
   if (verbose) SetLogSink(TerminalSink(LogLevel::Info));
+  if (options.dataDir.empty()) {
+    LogWarning("Neither XDG_DATA_HOME nor HOME names a folder, so progress will not be kept");
+  }
 
   try {
     return Play(options, scene, fullscreen);

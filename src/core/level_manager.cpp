@@ -122,31 +122,39 @@ void LevelManager::SetLastPlayedLevelNumber(int level) {
 int LevelManager::GetBestTimeMiliseconds(int level) { return kBestTimeMs.PositiveOrZero(level); }
 
 void LevelManager::SaveIfBestTimeMiliseconds(int level, int timeMs) {
-  const int bestMs = GetBestTimeMiliseconds(level);
-  Log("bestTime={} newTimeMiliseconds={}", bestMs, timeMs);
-  if (bestMs == 0 || timeMs < bestMs) kBestTimeMs.Set(level, timeMs);
+  Preferences::Change([&] {
+    const int bestMs = GetBestTimeMiliseconds(level);
+    Log("bestTime={} newTimeMiliseconds={}", bestMs, timeMs);
+    if (bestMs == 0 || timeMs < bestMs) kBestTimeMs.Set(level, timeMs);
+  });
 }
 
 int LevelManager::GetBestScore(int level) { return kScore.PositiveOrZero(level); }
 bool LevelManager::IsHighScore(int level, int score) { return score > kScore.Get(level); }
 
 void LevelManager::SaveIfBestScore(int level, int score) {
-  const int best = GetBestScore(level);
-  Log("bestScore={} newScore={}", best, score);
-  if (score > best) kScore.Set(level, score);
+  Preferences::Change([&] {
+    const int best = GetBestScore(level);
+    Log("bestScore={} newScore={}", best, score);
+    if (score > best) kScore.Set(level, score);
+  });
 }
 
 int LevelManager::GetBestPercentile(int level) { return kPercentile.PositiveOrZero(level); }
 
 void LevelManager::SaveIfHighPercentile(int level, int percentile) {
   Log("SaveIfHighPercentile levelNumber={}", level);
-  if (percentile > kPercentile.Get(level)) kPercentile.Set(level, percentile);
+  Preferences::Change([&] {
+    if (percentile > kPercentile.Get(level)) kPercentile.Set(level, percentile);
+  });
 }
 
 void LevelManager::SaveTotalScoreIfHighScore(int /*level*/, int score) {
-  const int best = GetTotalHighScore();
-  Log("SaveTotalScoreIfHighScore bestScore={} newScore={}", best, score);
-  if (score > best) Preferences::SetInt(kTotalHighScoreKey, score);
+  Preferences::Change([&] {
+    const int best = GetTotalHighScore();
+    Log("SaveTotalScoreIfHighScore bestScore={} newScore={}", best, score);
+    if (score > best) Preferences::SetInt(kTotalHighScoreKey, score);
+  });
 }
 
 int LevelManager::GetTotalHighScore() {
@@ -161,12 +169,12 @@ int LevelManager::GetScoreUpToLevel(int /*level*/) {
 
 void LevelManager::AddWinningGame(int level) {
   Log("AddWinningGame levelNumber={}", level);
-  kWins.Set(level, BoundedSum(GetNumberOfWins(level), 1));
+  Preferences::Change([&] { kWins.Set(level, BoundedSum(GetNumberOfWins(level), 1)); });
 }
 
 void LevelManager::AddLosingGame(int level) {
   Log("AddLosingGame levelNumber {}", level);
-  kLosses.Set(level, BoundedSum(GetNumberOfLoses(level), 1));
+  Preferences::Change([&] { kLosses.Set(level, BoundedSum(GetNumberOfLoses(level), 1)); });
 }
 
 int LevelManager::GetNumberOfWins(int level) { return kWins.PositiveOrZero(level); }
@@ -234,11 +242,12 @@ int LevelManager::GetAvailableCoins() { return Preferences::GetInt(COINS_KEY); }
 void LevelManager::SetAvailableCoins(int coins) { Preferences::SetInt(COINS_KEY, coins); }
 
 void LevelManager::AddCoins(int coins) {
-  SetAvailableCoins(BoundedSum(GetAvailableCoins(), coins));
+  Preferences::Change([&] { SetAvailableCoins(BoundedSum(GetAvailableCoins(), coins)); });
 }
 
 void LevelManager::RemoveCoins(int coins) {
-  SetAvailableCoins(BoundedSum(GetAvailableCoins(), -std::int64_t{coins}));
+  Preferences::Change(
+      [&] { SetAvailableCoins(BoundedSum(GetAvailableCoins(), -std::int64_t{coins})); });
 }
 
 bool LevelManager::GetEnableVibration() {

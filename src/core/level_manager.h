@@ -2,6 +2,8 @@
 //
 // Each call reads or writes the preferences there and then. `level` is a Mahjong board, a
 // basketball zone or a level within its world. Times, scores, stars and counts never read below 0.
+// Counts, coins and best results are changed in one step with the stored file, so that copies of
+// the game running at once keep each other's.
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/long_lived.h"
+#include "core/stored_volume.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/system/preferences.h"
@@ -28,7 +29,7 @@ void MusicManager::OnCreated() {
     return;
   }
   Log("MusicManager Assigning instance");
-  globalVolume = Preferences::GetFloat(kVolumeKey, kDefaultVolume);
+  globalVolume = StoredVolume(kVolumeKey, kDefaultVolume);
 }
 
 void MusicManager::OnBegin() {

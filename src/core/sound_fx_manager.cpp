@@ -1,6 +1,7 @@
 #include "core/sound_fx_manager.h"
 
 #include "core/long_lived.h"
+#include "core/stored_volume.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
@@ -30,7 +31,7 @@ void SoundFxManager::OnCreated() {
     }
   }
   for (const auto& channel : audioSources) channel->Init();
-  globalVolume = Preferences::GetFloat(kVolumeKey, 1);
+  globalVolume = StoredVolume(kVolumeKey, 1);
 }
 
 void SoundFxManager::OnBegin() {

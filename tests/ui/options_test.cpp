@@ -1,5 +1,9 @@
+#include <limits>
+#include <tuple>
+
 #include "core/level_manager.h"
 #include "core/music_manager.h"
+#include "core/sound_fx_manager.h"
 #include "engine/system/application.h"
 #include "engine/system/preferences.h"
 #include "ui/bars/slider_bar.h"
@@ -42,6 +46,32 @@ TEST_F(OptionsTest, ASliderStartsAtTheStoredVolumeAndFollowsItsThumb) {
               Find("MusicVolume/Thumb")->position().x, 0.1);
   Drag(at(0.75f), at(-0.5f), 0.2);
   EXPECT_EQ(Preferences::GetFloat("musicVolume", -1), 0);
+}
+
+TEST_F(OptionsTest, AStoredVolumeIsHeldToNoughtToOne) {
+  using Limits = std::numeric_limits<float>;
+  // Stored, then as the music and the sound effects take it.
+  const std::tuple<float, float, float> cases[] = {{5, 1, 1},
+                                                   {3e38f, 1, 1},
+                                                   {Limits::infinity(), 1, 1},
+                                                   {-2, 0, 0},
+                                                   {-Limits::infinity(), 0, 0},
+                                                   {Limits::quiet_NaN(), 0.5f, 1}};
+  for (const auto& [stored, music, sounds] : cases) {
+    Restart();
+    Preferences::SetFloat("musicVolume", stored);
+    Preferences::SetFloat("soundVolume", stored);
+    LoadOptions();
+    EXPECT_EQ(core::MusicManager::GetInstance()->globalVolume, music) << stored;
+    EXPECT_EQ(core::SoundFxManager::GetInstance()->globalVolume, sounds) << stored;
+
+    const Vec2 left(600, Where("MusicVolume/Thumb").y);
+    const auto at = [&](float fraction) { return left + Vec2(280 * fraction, 0); };
+    EXPECT_NEAR(Where("MusicVolume/Thumb").x, at(music).x, 1) << stored;
+    EXPECT_NEAR(Where("SoundVolume/Thumb").x, at(sounds).x, 1) << stored;
+    Drag(at(music), at(0.3f), 0.2);
+    EXPECT_NEAR(Preferences::GetFloat("musicVolume"), 0.3f, 0.01) << stored;
+  }
 }
 
 TEST_F(OptionsTest, EverySettingCanBeChangedByKeys) {

@@ -18,6 +18,23 @@ stop_game TERM
 logged "warning: No sound device was found" || fail "it did not say why it is silent"
 still_stored
 
+echo "With nowhere to keep progress it says so, once."
+start_game env -u HOME -u XDG_DATA_HOME "$prefix/bin/mahjong"
+eventually logged "The first picture is up"
+stop_game TERM
+(($(grep -cF "progress will not be kept" "$log") == 1)) || fail "it did not say once that nothing is kept"
+
+echo "A preference file that is a FIFO is refused and set aside, and the game starts."
+fifo_home=$work/fifo
+mkdir -p "$fifo_home/mahjong"
+mkfifo "$fifo_home/mahjong/preferences.xml"
+XDG_DATA_HOME=$fifo_home start_game "$prefix/bin/mahjong"
+eventually logged "The first picture is up"
+stop_game TERM
+logged "preferences.xml: not a regular file" || fail "it did not say why it starts afresh"
+[[ -p $fifo_home/mahjong/preferences.xml.unreadable-1 && -f $fifo_home/mahjong/preferences.xml ]] ||
+  fail "the FIFO was not set aside"
+
 echo "Without a texture it names the file and goes on."
 mv "$assets/art/ui/_atlas.texture" "$work/aside"
 start_game "$prefix/bin/mahjong" --scene TitleScene

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 namespace game::inline engine {
@@ -31,6 +32,8 @@ class OpenFile {
 };
 
 void WriteToDisk(const fs::path& path, std::string_view contents) {
+  // Beyond a file-size limit a write fails, as on a full disk, instead of ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
   while (!contents.empty()) {
     const ssize_t written = write(file.descriptor(), contents.data(), contents.size());
@@ -59,5 +62,16 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   }
   fsync(folder.descriptor());
 }
+
+FileLock::FileLock(const fs::path& file) {
+  const fs::path lockFile = fs::path(file) += ".lock";
+  fs::create_directories(fs::absolute(lockFile).parent_path());
+  descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) ThrowLastError();
+  // As with the folder above, a file system that cannot lock is no reason not to save.
+  while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) continue;
+}
+
+FileLock::~FileLock() { close(descriptor_); }
 
 }  // namespace game::inline engine

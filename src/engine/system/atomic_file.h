@@ -1,4 +1,5 @@
-// Replacing a file so that a crash or a power cut leaves either the old contents or the new.
+// Replacing a file so that a crash or a power cut leaves either the old contents or the new, and
+// taking turns at a file with other processes.
 #pragma once
 
 #include <filesystem>
@@ -6,7 +7,22 @@
 
 namespace game::inline engine {
 
-/// Makes the file's folder if need be. Throws std::system_error, with the old file still whole.
+/// Makes the file's folder if need be. Throws std::system_error, with the old file still whole;
+/// a file-size limit fails it as a full disk does.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
+
+/// An advisory lock on a file, which every process that holds one for the same file waits for. It
+/// is a lock file beside the file, so that it outlives the file's replacements.
+class FileLock {
+ public:
+  /// Waits for the lock. Makes the file's folder if need be; throws std::system_error.
+  explicit FileLock(const std::filesystem::path& file);
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  int descriptor_;
+};
 
 }  // namespace game::inline engine

@@ -1,11 +1,20 @@
 #include "engine/system/preferences.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
+#include <system_error>
 #include <variant>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/process_wide.h"
@@ -92,24 +101,115 @@ Value ReadValue(const DataNode& element) {
   element.Fail("not a type of value");
 }
 
-Values ReadValues(const fs::path& file) {
-  const DataNode root = DataNode::Load(file);
-  if (root.name != kRootElement) root.Fail("not a preference file");
-  Values values;
-  for (const DataNode& element : root.children) {
-    values[Unescape(element.Required("key"))] = ReadValue(element);
+/// Tells one version of the file from another, whichever copy of the game wrote it.
+struct Stamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec statusChanged{};
+
+  explicit Stamp(const struct stat& status)
+      : device(status.st_dev),
+        inode(status.st_ino),
+        size(status.st_size),
+        modified(status.st_mtim),
+        statusChanged(status.st_ctim) {}
+  bool operator==(const Stamp& other) const {
+    const auto same = [](timespec a, timespec b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size &&
+           same(modified, other.modified) && same(statusChanged, other.statusChanged);
   }
-  return values;
+};
+
+/// Nothing when there is no file.
+std::optional<Stamp> StampOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return Stamp(status);
 }
+
+struct Reading {
+  /// Nothing when there was no file.
+  std::optional<Stamp> stamp;
+  Values values;
+  /// Why nothing could be read, or else empty.
+  std::string unreadable;
+  /// The entries that were left out, and why.
+  std::vector<std::string> faults;
+};
+
+std::string SystemMessage(int error) { return std::generic_category().message(error); }
+
+/// Never waits: a FIFO or a device is refused, not read.
+Reading Read(const fs::path& file) {
+  Reading reading;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno != ENOENT) {
+      reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
+      reading.stamp = StampOf(file);
+    }
+    return reading;
+  }
+  struct stat status {};
+  fstat(descriptor, &status);
+  reading.stamp = Stamp(status);
+  std::string xml;
+  if (S_ISREG(status.st_mode)) {
+    std::array<char, 1 << 16> buffer{};
+    while (true) {
+      const ssize_t got = read(descriptor, buffer.data(), buffer.size());
+      if (got == 0) break;
+      if (got > 0) {
+        xml.append(buffer.data(), got);
+      } else if (errno != EINTR) {
+        reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
+        break;
+      }
+    }
+  } else {
+    reading.unreadable = fmt::format("{}: not a regular file", file.string());
+  }
+  close(descriptor);
+  if (!reading.unreadable.empty()) return reading;
+
+  try {
+    const DataNode root = DataNode::Parse(xml, file);
+    if (root.name != kRootElement) root.Fail("not a preference file");
+    for (const DataNode& element : root.children) {
+      try {
+        reading.values[Unescape(element.Required("key"))] = ReadValue(element);
+      } catch (const DataError& fault) {
+        reading.faults.emplace_back(fault.what());
+      }
+    }
+  } catch (const DataError& failure) {
+    reading = {.stamp = reading.stamp, .unreadable = failure.what()};
+  }
+  return reading;
+}
+
+/// What has to become of the file, before it is next written, because of what could not be read.
+enum class Damage { none, someEntries, whole };
 
 struct Store {
   Values values;
   fs::path file;
-  /// The file could not be read and has not been moved out of harm's way yet.
-  bool mustSetAside = false;
+  /// The file as last read or written; another copy of the game may have replaced it since.
+  std::optional<Stamp> stamp;
+  /// What this process has changed since then, which is laid over what the file holds.
+  std::set<std::string, std::less<>> changedKeys;
+  bool hasDeletedAll = false;
+  /// Not set aside yet.
+  Damage damage = Damage::none;
   /// How long the oldest unsaved change has waited; nothing while the file is up to date.
   std::optional<double> unsavedSeconds;
   bool lastWriteFailed = false;
+  /// Within Preferences::Change, which holds the file's lock.
+  bool isChanging = false;
 };
 
 Store& store = ProcessWide<Store>();
@@ -127,25 +227,73 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, Value value) {
   const auto [entry, isNew] = store.values.try_emplace(std::string(key));
-  if (isNew || entry->second != value) MarkChanged();
+  if (isNew || entry->second != value) {
+    store.changedKeys.emplace(key);
+    MarkChanged();
+  }
   entry->second = std::move(value);
 }
 
+/// Takes what the file holds, with this process's changes laid over it. What cannot be read is
+/// left to be set aside; a file that has gone takes nothing away.
+void TakeIn(Reading reading) {
+  store.stamp = reading.stamp;
+  if (!reading.unreadable.empty()) {
+    store.damage = Damage::whole;
+    MarkChanged();
+    return;
+  }
+  for (const std::string& fault : reading.faults) LogWarning("Leaving out {}", fault);
+  if (!reading.faults.empty() && store.damage == Damage::none) {
+    store.damage = Damage::someEntries;
+    MarkChanged();
+  }
+  if (!reading.stamp) return;
+  if (store.hasDeletedAll) reading.values.clear();
+  for (const std::string& key : store.changedKeys) {
+    reading.values[key] = store.values.find(key)->second;
+  }
+  store.values = std::move(reading.values);
+}
+
+/// Keeps the file as it is under another name: the readable part of it is in the store already.
 void SetAside() {
+  if (!fs::exists(fs::symlink_status(store.file))) {
+    store.damage = Damage::none;
+    return;
+  }
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number) {
     aside = fmt::format("{}.unreadable-{}", store.file.string(), number);
   }
-  fs::rename(store.file, aside);
-  store.mustSetAside = false;
-  LogWarning("The unreadable preferences are kept as {}", aside.string());
+  if (store.damage == Damage::whole) {
+    fs::rename(store.file, aside);
+  } else {
+    fs::copy_file(store.file, aside);
+  }
+  store.damage = Damage::none;
+  LogWarning("The preferences as they were are kept as {}", aside.string());
 }
 
-/// After a failure the change stays unsaved, and so is tried again.
-void Write(bool reportFailure) {
+/// Saves what has changed, under the file's lock, once what another copy saved since is taken in.
+/// `change`, when given, runs just before, under the same lock. After a failure what has changed
+/// stays unsaved, and so is tried again.
+void Write(bool reportFailure, const std::function<void()>& change = nullptr) {
+  bool mustChange = static_cast<bool>(change);
+  const auto runChange = [&] {
+    mustChange = false;
+    change();
+  };
   try {
-    if (store.mustSetAside) SetAside();
+    const FileLock lock(store.file);
+    if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
+    if (mustChange) runChange();
+    if (!store.unsavedSeconds) return;
+    if (store.damage != Damage::none) SetAside();
     ReplaceFile(store.file, ToXml(store.values));
+    store.stamp = StampOf(store.file);
+    store.changedKeys.clear();
+    store.hasDeletedAll = false;
     store.unsavedSeconds.reset();
     store.lastWriteFailed = false;
   } catch (const std::system_error& failure) {
@@ -153,6 +301,7 @@ void Write(bool reportFailure) {
       LogWarning("Cannot save {}: {}", store.file.string(), failure.code().message());
     store.unsavedSeconds = 0;
     store.lastWriteFailed = true;
+    if (mustChange) runChange();
   }
 }
 
@@ -181,7 +330,24 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::DeleteAll() {
   store.values.clear();
+  store.changedKeys.clear();
+  store.hasDeletedAll = true;
   MarkChanged();
+}
+
+void Preferences::Change(const std::function<void()>& change) {
+  if (store.file.empty() || store.isChanging) {
+    change();
+    return;
+  }
+  struct Changing {
+    Changing() { store.isChanging = true; }
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+    ~Changing() { store.isChanging = false; }
+  };
+  const Changing changing;
+  Write(!store.lastWriteFailed, change);
 }
 
 void Preferences::Save() {
@@ -190,19 +356,22 @@ void Preferences::Save() {
 
 void Preferences::Open(const fs::path& file) {
   store = {.file = file};
-  std::error_code ignored;
-  if (file.empty() || fs::status(file, ignored).type() == fs::file_type::not_found) return;
-  try {
-    store.values = ReadValues(file);
-  } catch (const DataError& failure) {
-    LogWarning("Starting with default preferences: {}", failure.what());
-    store.mustSetAside = true;
-    Write(true);
+  if (file.empty()) return;
+  Reading reading = Read(file);
+  if (!reading.unreadable.empty()) {
+    LogWarning("Starting with default preferences: {}", reading.unreadable);
   }
+  TakeIn(std::move(reading));
+  if (store.damage != Damage::none) Write(true);
 }
 
 void Preferences::Update(double realSeconds) {
-  if (!store.unsavedSeconds || store.file.empty()) return;
+  if (store.file.empty()) return;
+  // Another copy of the game may have saved; what it changed is seen from the next frame on.
+  if (const auto stamp = StampOf(store.file); stamp && stamp != store.stamp) {
+    TakeIn(Read(store.file));
+  }
+  if (!store.unsavedSeconds) return;
   *store.unsavedSeconds += realSeconds;
   // A full disk is worth one warning, not two a second.
   if (*store.unsavedSeconds >= kSaveDelaySeconds) Write(!store.lastWriteFailed);

@@ -2,9 +2,15 @@
 //
 // A key that is missing or holds another type reads as the default. The file is replaced
 // atomically, and a change reaches it within a second of real time without being asked for.
+//
+// Copies of the game that run at once share the file: a write takes the file's lock and lays only
+// the values that this copy changed over what the file holds, and what another copy saved is seen
+// from the next frame on. Of two copies that set one value within the same second the later write
+// holds, unless they change it through Change.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +31,11 @@ class Preferences {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteAll();
 
+  /// Runs `change`, which reads and sets values, on what the file holds now, and saves at once,
+  /// all under the file's lock: no other copy of the game can come between its reading and its
+  /// writing. For a count, or a best result, that two copies may change at the same moment.
+  static void Change(const std::function<void()>& change);
+
   /// Writes any change now. A failure is logged and leaves the old file whole.
   static void Save();
 
@@ -32,7 +43,9 @@ class Preferences {
   friend class Engine;
 
   /// Takes the values from the file, and keeps them there from now on; until then nothing is
-  /// stored. A file that cannot be read is set aside under another name, never overwritten.
+  /// stored. A file that cannot be read, or is no regular file, is set aside under another name,
+  /// never overwritten. An entry that cannot be read is named and left out, and a copy of the file
+  /// as it was is set aside.
   static void Open(const std::filesystem::path& file);
   /// Once a frame: saves when a change has waited long enough.
   static void Update(double realSeconds);

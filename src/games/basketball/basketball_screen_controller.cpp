@@ -5,6 +5,7 @@
 #include "core/music_manager.h"
 #include "core/scene_hand_over.h"
 #include "core/sound_fx_manager.h"
+#include "core/stored_volume.h"
 #include "core/util.h"
 #include "effects/kit/wait.h"
 #include "engine/animation/animation.h"
@@ -79,10 +80,10 @@ void BasketballScreenController::ShowStoredVolumes() {
   const auto show = [](std::string_view sliderName, float volume) {
     if (auto slider = Find<ui::SliderBar>(sliderName)) slider->SetValue(RoundToInt(volume * 100));
   };
-  const float soundVolume = Preferences::GetFloat("soundVolume", kDefaultSoundVolume);
+  const float soundVolume = core::StoredVolume("soundVolume", kDefaultSoundVolume);
   if (auto sounds = core::SoundFxManager::GetInstance()) sounds->SetGlobalVolume(soundVolume);
   show("SoundVolume", soundVolume);
-  show("MusicVolume", Preferences::GetFloat("musicVolume", kDefaultMusicVolume));
+  show("MusicVolume", core::StoredVolume("musicVolume", kDefaultMusicVolume));
 }
 
 void BasketballScreenController::OnFrame() {

@@ -7,6 +7,7 @@
 #include "core/music_manager.h"
 #include "core/scene_hand_over.h"
 #include "core/sound_fx_manager.h"
+#include "core/stored_volume.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -54,9 +55,9 @@ int RollDice(int count) { return Random().Int(0, count); }
 Camera& BoardCamera() { return *Find<Camera>("Main Camera"); }
 
 void ApplyStoredVolumes() {
-  const float sound = Preferences::GetFloat("soundVolume", kUnsetSoundVolume);
+  const float sound = core::StoredVolume("soundVolume", kUnsetSoundVolume);
   core::SoundFxManager::GetInstance()->SetGlobalVolume(sound);
-  const float music = Preferences::GetFloat("musicVolume", kUnsetMusicVolume);
+  const float music = core::StoredVolume("musicVolume", kUnsetMusicVolume);
   Find<ui::SliderBar>("SoundVolume")->SetValue(RoundToInt(sound * 100));
   Find<ui::SliderBar>("MusicVolume")->SetValue(RoundToInt(music * 100));
 }

@@ -4,9 +4,9 @@
 #include "core/music_manager.h"
 #include "core/scene_hand_over.h"
 #include "core/sound_fx_manager.h"
+#include "core/stored_volume.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "engine/system/preferences.h"
 #include "ui/bars/slider_bar.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/canvas/ui_events.h"
@@ -53,11 +53,11 @@ void OptionsBoardController::ShowStoredVibration() {
 }
 
 void OptionsBoardController::ShowStoredVolumes() {
-  const float soundVolume = Preferences::GetFloat("soundVolume", kDefaultSoundVolume);
+  const float soundVolume = core::StoredVolume("soundVolume", kDefaultSoundVolume);
   if (auto sounds = core::SoundFxManager::GetInstance()) sounds->SetGlobalVolume(soundVolume);
   ShowVolume(object().Child<SliderBar>("SoundVolume"), soundVolume);
   ShowVolume(object().Child<SliderBar>("MusicVolume"),
-             Preferences::GetFloat("musicVolume", kDefaultMusicVolume));
+             core::StoredVolume("musicVolume", kDefaultMusicVolume));
 }
 
 void OptionsBoardController::HandleButtonClick(GenericButton& button) {

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <csignal>
+#include <functional>
 #include <limits>
 
 #include "app/log_record.h"
@@ -41,6 +44,25 @@ class OrdinaryUser {
  private:
   const bool wasRoot_ = geteuid() == 0;
 };
+
+/// Starts `work` in a child process, which is ended if it hangs for a minute.
+pid_t Spawn(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(60);
+    _exit(work());
+  }
+  return child;
+}
+
+/// The child's exit status, or 128 + the signal that ended it.
+int Outcome(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+int InChild(const std::function<int()>& work) { return Outcome(Spawn(work)); }
 
 class PreferencesTest : public testing::Test, public TempFolder {
  protected:
@@ -128,13 +150,8 @@ TEST_F(PreferencesTest, NothingIsStoredWithoutAFile) {
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
-  const std::string damaged[] = {
-      "",
-      "\0\0\0"s,
-      "<Other/>",
-      R"(<Preferences><Int key="coins" value="1"/>)",
-      R"(<Preferences><Int key="coins" value="1"/><Int key="b" value="1x"/></Preferences>)",
-      R"(<Preferences><String key="coins" value="%"/></Preferences>)"};
+  const std::string damaged[] = {"", "\0\0\0"s, "<Other/>",
+                                 R"(<Preferences><Int key="coins" value="1"/>)"};
   for (const std::string& content : damaged) {
     WriteFile("preferences.xml", content);
     Launch();
@@ -146,6 +163,62 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
     EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file.string(), ++number)), content);
   }
   EXPECT_EQ(log.Count("Starting with default preferences"), number);
+}
+
+TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
+  const std::string unreadable[] = {R"(<Int key="coins" value="2147483648"/>)",
+                                    R"(<Int key="coins" value="1x"/>)",
+                                    R"(<Float key="coins" value="one"/>)",
+                                    R"(<String key="coins" value="%zz"/>)",
+                                    R"(<Int value="1"/>)",
+                                    R"(<Bool key="coins" value="1"/>)"};
+  int number = 0;
+  for (const std::string& entry : unreadable) {
+    const std::string content = fmt::format(R"(<Preferences>
+  <Int key="level1bestTime" value="61000"/>
+  {}
+  <String key="name" value="Ann"/>
+</Preferences>)",
+                                            entry);
+    WriteFile("preferences.xml", content);
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("level1bestTime"), 61000) << entry;
+    EXPECT_EQ(Preferences::GetString("name"), "Ann") << entry;
+    EXPECT_FALSE(Preferences::Has("coins")) << entry;
+    EXPECT_EQ(log.Count(file.string() + ":3:"), ++number) << entry;
+    EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file.string(), number)), content);
+
+    Launch();
+    EXPECT_EQ(Preferences::GetString("name"), "Ann") << "the readable part is saved";
+    EXPECT_EQ(log.Count(":3:"), number) << "and only that";
+  }
+}
+
+TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideUnopened) {
+  const std::function<void(const fs::path&)> makers[] = {
+      [](const fs::path& path) { mkfifo(path.c_str(), 0600); },
+      [](const fs::path& path) { fs::create_directory(path); },
+      [](const fs::path& path) {
+        const fs::path fifo = fs::path(path) += ".fifo";
+        mkfifo(fifo.c_str(), 0600);
+        fs::create_symlink(fifo, path);
+      }};
+  const fs::path aside = fs::path(file) += ".unreadable-1";
+  for (const auto& make : makers) {
+    make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    const int status = InChild([&] {
+      Launch();
+      const bool refused = log.Count("not a regular file") == 1 && !Preferences::Has("coins");
+      Store(2);
+      return refused ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << static_cast<int>(type);
+    EXPECT_EQ(fs::symlink_status(aside).type(), type);
+    EXPECT_THAT(ReadFile(file), HasSubstr("coins"));
+    fs::remove(aside);
+    fs::remove(file);
+  }
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsNotOverwrittenEvenIfItCannotBeMovedAtFirst) {
@@ -172,32 +245,97 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReportedOnceAndTriedAgain) {
   fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::remove);
   Preferences::SetInt("coins", 2);
   for (int i = 0; i < 3; ++i) RunOneSecond();
+  Preferences::Change([] { Preferences::SetInt("coins", Preferences::GetInt("coins") + 1); });
   EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(Preferences::GetInt("coins"), 3);
 
   fs::permissions(folder(), fs::perms::owner_all);
   RunOneSecond();
-  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="2")"));
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="3")"));
 }
 
-TEST_F(PreferencesTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+TEST_F(PreferencesTest, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
+  const int status = InChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    Launch();
+    Store(1);
+    const rlimit small{1000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    Preferences::SetString("long", std::string(5000, 'x'));
+    Preferences::Save();
+    return log.Count("Cannot save") == 1 ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
   Launch();
-  Store(1);
-  const std::string before = ReadFile(file);
-
-  rlimit usual;
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit small{1000, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  Preferences::SetString("long", std::string(5000, 'x'));
-  Preferences::Save();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
-
-  EXPECT_EQ(log.Count("Cannot save"), 1);
-  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_EQ(Preferences::GetInt("coins"), 1);
+  EXPECT_FALSE(Preferences::Has("long"));
   EXPECT_FALSE(fs::exists(folder() / "preferences.xml.new"));
+}
+
+TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
+  constexpr int kRounds = 10;
+  // Each copy waits for its turn on one pipe and hands it on through the other.
+  int turns[2][2];
+  ASSERT_EQ(pipe(turns[0]), 0);
+  ASSERT_EQ(pipe(turns[1]), 0);
+  const auto play = [&](int copy) {
+    return Spawn([&, copy] {
+      Launch();
+      for (int round = 0; round < kRounds; ++round) {
+        char token = 0;
+        if (read(turns[copy][0], &token, 1) != 1) return 1;
+        engine->Frame(1.0 / 25);
+        Preferences::SetInt("level1wins", Preferences::GetInt("level1wins") + 1);
+        Preferences::SetInt(fmt::format("level{}bestTime", 2 + copy * kRounds + round), 1000);
+        RunOneSecond();
+        if (write(turns[1 - copy][1], &token, 1) != 1) return 1;
+      }
+      return 0;
+    });
+  };
+  ASSERT_EQ(write(turns[0][1], "t", 1), 1);
+  const pid_t copies[] = {play(0), play(1)};
+  for (const pid_t copy : copies) EXPECT_EQ(Outcome(copy), 0);
+  for (const auto& ends : turns) {
+    close(ends[0]);
+    close(ends[1]);
+  }
+
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("level1wins"), 2 * kRounds);
+  for (int level = 2; level < 2 + 2 * kRounds; ++level) {
+    EXPECT_TRUE(Preferences::Has(fmt::format("level{}bestTime", level))) << level;
+  }
+}
+
+TEST_F(PreferencesTest, CopiesSavingAtOnceLoseNothing) {
+  constexpr int kCopies = 4;
+  constexpr int kKeys = 100;
+  constexpr int kKeysPerWin = 5;
+  const auto win = [] { Preferences::SetInt("wins", Preferences::GetInt("wins") + 1); };
+  std::vector<pid_t> copies;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    copies.push_back(Spawn([&, copy] {
+      Launch();
+      for (int key = 0; key < kKeys; ++key) {
+        Preferences::SetInt(fmt::format("{}-{}", copy, key), key);
+        if (key % kKeysPerWin == 0) Preferences::Change(win);
+        engine->Frame(0.1);
+      }
+      Preferences::Save();
+      return log.lines(LogLevel::Warning).empty() ? 0 : 1;
+    }));
+  }
+  for (const pid_t copy : copies) EXPECT_EQ(Outcome(copy), 0);
+
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("wins"), kCopies * kKeys / kKeysPerWin);
+  for (int copy = 0; copy < kCopies; ++copy) {
+    for (int key = 0; key < kKeys; ++key) {
+      ASSERT_EQ(Preferences::GetInt(fmt::format("{}-{}", copy, key), -1), key) << copy;
+    }
+  }
 }
 
 TEST_F(PreferencesTest, SurvivesBeingKilledWhileWriting) {
