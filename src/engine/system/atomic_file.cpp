@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <system_error>
+#include <thread>
 
 namespace game::inline engine {
 namespace {
@@ -43,6 +45,20 @@ void WriteToDisk(const fs::path& path, std::string_view contents) {
   if (fsync(file.descriptor()) != 0) ThrowLastError();
 }
 
+/// Another copy holds a lock for as long as one write takes, and the game is not to freeze for a
+/// holder that hangs: says whether it was had within a second.
+bool Lock(int descriptor) {
+  constexpr auto kLongestWait = std::chrono::seconds(1);
+  constexpr auto kRetryInterval = std::chrono::milliseconds(5);
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR && errno != EWOULDBLOCK) return false;
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
+    std::this_thread::sleep_for(kRetryInterval);
+  }
+  return true;
+}
+
 }  // namespace
 
 void ReplaceFile(const fs::path& file, std::string_view contents) {
@@ -51,7 +67,7 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
   // The draft has one name, so that crashes leave no litter; two running copies take turns at it.
   // Some file systems can neither lock nor sync a folder, which is no reason not to save.
-  flock(folder.descriptor(), LOCK_EX);
+  Lock(folder.descriptor());
   const fs::path draft = fs::path(file) += ".new";
   try {
     WriteToDisk(draft, contents);
@@ -68,8 +84,8 @@ FileLock::FileLock(const fs::path& file) {
   fs::create_directories(fs::absolute(lockFile).parent_path());
   descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor_ < 0) ThrowLastError();
-  // As with the folder above, a file system that cannot lock is no reason not to save.
-  while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) continue;
+  // As with the folder above, not having it is no reason not to save.
+  held_ = Lock(descriptor_);
 }
 
 FileLock::~FileLock() { close(descriptor_); }

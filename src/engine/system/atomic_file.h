@@ -15,14 +15,19 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 /// is a lock file beside the file, so that it outlives the file's replacements.
 class FileLock {
  public:
-  /// Waits for the lock. Makes the file's folder if need be; throws std::system_error.
+  /// Waits for the lock, but not for ever: a holder that does not let go in a second, or a file
+  /// system that cannot lock, leaves it not held. Makes the file's folder if need be; throws
+  /// std::system_error.
   explicit FileLock(const std::filesystem::path& file);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
+  bool held() const { return held_; }
+
  private:
   int descriptor_;
+  bool held_ = false;
 };
 
 }  // namespace game::inline engine

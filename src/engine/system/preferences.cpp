@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -62,6 +63,8 @@ Number ParseNumber(const DataNode& node, std::string_view text, Base... base) {
   Number number{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
+  if (error == std::errc::result_out_of_range)
+    node.Fail(fmt::format("\"{}\" is out of range", text));
   if (error != std::errc() || stop != end) node.Fail(fmt::format("\"{}\" is not a number", text));
   return number;
 }
@@ -210,6 +213,7 @@ struct Store {
   bool lastWriteFailed = false;
   /// Within Preferences::Change, which holds the file's lock.
   bool isChanging = false;
+  bool hasWarnedOfNoLock = false;
 };
 
 Store& store = ProcessWide<Store>();
@@ -286,6 +290,10 @@ void Write(bool reportFailure, const std::function<void()>& change = nullptr) {
   };
   try {
     const FileLock lock(store.file);
+    if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
+      LogWarning("Cannot lock {}, so copies of the game running at once may lose progress",
+                 store.file.string());
+    }
     if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
     if (mustChange) runChange();
     if (!store.unsavedSeconds) return;

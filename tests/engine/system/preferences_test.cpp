@@ -1,6 +1,8 @@
 #include "engine/system/preferences.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -192,6 +194,24 @@ TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
     EXPECT_EQ(Preferences::GetString("name"), "Ann") << "the readable part is saved";
     EXPECT_EQ(log.Count(":3:"), number) << "and only that";
   }
+  EXPECT_EQ(log.Count(R"("2147483648" is out of range)"), 1);
+}
+
+// A holder that never lets go, as a hung copy would: the game saves without the lock, and says so
+// once. The child ends by the alarm if the save waits for ever.
+TEST_F(PreferencesTest, ALockThatIsNeverFreedIsNotWaitedForAndIsNamedOnce) {
+  Launch();
+  const int holder = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  EXPECT_EQ(InChild([&] {
+              Store(3);
+              Store(4);
+              return log.Count("Cannot lock") == 1 ? 0 : 1;
+            }),
+            0);
+  close(holder);
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("coins"), 4);
 }
 
 TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideUnopened) {
