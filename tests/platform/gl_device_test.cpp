@@ -128,6 +128,9 @@ long ResidentAnonymousBytes() {
 }
 
 TEST_F(GlDeviceTest, GivesBackWhatReadingATextureFileTook) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The sanitizer's allocator keeps the heap in its own way.";
+#endif
   // As in the game, where the driver's freed buffers have raised both limits: freed memory
   // then stays on the heap, however much of it there is.
   constexpr int kLimit = 32 << 20;
