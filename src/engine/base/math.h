@@ -61,6 +61,7 @@ struct Bounds {
   Vec3 max() const { return center + extents(); }
   /// The smallest such box around this one once it has been transformed.
   Bounds Transformed(const Mat4& matrix) const;
+  bool operator==(const Bounds&) const = default;
 };
 
 struct Ray {

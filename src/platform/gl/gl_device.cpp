@@ -11,7 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/meshes/mesh.h"
-#include "platform/gl/gl_multisampler.h"
+#include "platform/gl/gl_canvas.h"
 #include "platform/gl/gl_object.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_upload.h"
@@ -65,14 +65,19 @@ class GlDevice final : public GraphicsDevice {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const bool multisampled = smoothsEdges_ && std::ranges::any_of(list.passes, &Pass::hasSolids);
-    if (multisampled) multisampler_.Begin(size_);
-    glDisable(GL_SCISSOR_TEST);
-    if (list.passes.empty() || !FillsWindow(list.passes.front().view)) ClearTo(kBlack);
-    for (const Pass& pass : list.passes) DrawPass(pass);
-    if (multisampled) multisampler_.End();
+    const std::vector<Rect> window{{0, 0, list.windowSize.x, list.windowSize.y}};
+    const std::vector<Rect>& areas = canvas_.Keeps(size_, multisampled) ? list.areas : window;
+    canvas_.Begin(size_, multisampled);
+    for (const Rect& area : areas) {
+      ClipTo(area);
+      if (list.passes.empty() || !FillsWindow(list.passes.front().view)) ClearTo(kBlack);
+      for (const Pass& pass : list.passes) DrawPass(pass, area);
+    }
+    canvas_.End(areas);
   }
 
   Image ReadPixels() override {
+    canvas_.BindForReading();
     Image image{size_.x, size_.y};
     const int rowBytes = image.width * Image::kBytesPerPixel;
     image.pixels.resize(rowBytes * image.height);
@@ -116,11 +121,21 @@ class GlDevice final : public GraphicsDevice {
     return view.background.a > 0 && IsWholeWindow(view.viewport);
   }
 
-  void DrawPass(const Pass& pass) {
+  /// Keeps what follows within the area of the window, which has to have some pixels.
+  void ClipTo(const Rect& area) {
+    glScissor(area.x, area.y, area.width, area.height);
+    Switch(GL_SCISSOR_TEST, !IsWholeWindow(area));
+  }
+
+  /// Only what falls in the area of the window.
+  void DrawPass(const Pass& pass, const Rect& area) {
     const Rect& viewport = pass.view.viewport;
+    const Vec2 low = glm::max(Vec2(viewport.x, viewport.y), Vec2(area.x, area.y));
+    const Vec2 high =
+        glm::min(Vec2(viewport.right(), viewport.top()), Vec2(area.right(), area.top()));
+    if (high.x <= low.x || high.y <= low.y) return;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    Switch(GL_SCISSOR_TEST, !IsWholeWindow(viewport));
+    ClipTo({low.x, low.y, high.x - low.x, high.y - low.y});
     if (pass.view.background.a > 0) ClearTo(pass.view.background);
 
     // A view without solid meshes never touches the depth buffer.
@@ -205,7 +220,7 @@ class GlDevice final : public GraphicsDevice {
   }
 
   bool smoothsEdges_;
-  GlMultisampler multisampler_;
+  GlCanvas canvas_;
   glm::ivec2 size_;
   long frame_ = 0;
   long keptFrame_ = 0;  ///< The frame that was on the screen at the last release.

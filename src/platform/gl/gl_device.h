@@ -11,8 +11,9 @@ namespace game::platform {
 /// renderer takes, so that goes without.
 enum class EdgeSmoothing { OnHardware, Always };
 
-/// Draws to the default framebuffer, of `Screen::windowSize()`, with black bars around the screen.
-/// A context with a 24-bit depth buffer has to be current for as long as the device lives.
+/// Draws on a framebuffer of its own, which keeps the last frame, and copies each frame to the
+/// default framebuffer, of `Screen::windowSize()`, with black bars around the screen. A context has
+/// to be current for as long as the device lives.
 std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing = EdgeSmoothing::OnHardware);
 
 }  // namespace game::platform

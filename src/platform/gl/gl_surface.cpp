@@ -12,7 +12,6 @@ namespace game::platform {
 namespace {
 
 constexpr int kChannelBits = 8;
-constexpr int kDepthBits = 24;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -34,7 +33,8 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, kChannelBits);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+  // The device draws on buffers of its own, which have depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (mode != GlSurface::Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -53,10 +53,14 @@ struct Pass {
 };
 
 struct DrawList {
+  /// Of the whole window.
   explicit DrawList(const Picture& picture);
 
   Vec2 windowSize;
   std::vector<Pass> passes;
+  /// What is drawn of the window, in whole pixels from its bottom left, none overlapping. The
+  /// rest is what the last list drew.
+  std::vector<Rect> areas;
 };
 
 }  // namespace game::inline engine
