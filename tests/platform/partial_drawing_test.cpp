@@ -23,16 +23,18 @@ namespace game::test {
 namespace {
 
 using platform::EdgeSmoothing;
+using platform::WindowPixels;
 
 /// At the smallest size of the window, which is quicker to compare.
 class PartialDrawing : public GameTest {
  protected:
-  explicit PartialDrawing(std::string app = "", EdgeSmoothing smoothing = EdgeSmoothing::OnHardware)
+  explicit PartialDrawing(std::string app = "", EdgeSmoothing smoothing = EdgeSmoothing::OnHardware,
+                          WindowPixels window = WindowPixels::Kept)
       : GameTest(std::move(app)) {
     Resize(640, 480);
     Capture();  // For its OpenGL context, in which both devices draw.
-    partDevice_ = platform::MakeGlDevice(smoothing);
-    wholeDevice_ = platform::MakeGlDevice(smoothing);
+    partDevice_ = platform::MakeGlDevice(smoothing, window);
+    wholeDevice_ = platform::MakeGlDevice(smoothing, window);
     part_.emplace(*partDevice_);
     whole_.emplace(*wholeDevice_);
   }
@@ -46,8 +48,12 @@ class PartialDrawing : public GameTest {
     const auto [at, _] = std::ranges::mismatch(drawn.pixels, expected.pixels);
     if (at == drawn.pixels.end()) return;
     const int pixel = (at - drawn.pixels.begin()) / Image::kBytesPerPixel;
-    FAIL() << fmt::format("frame {}: the pixel at {} {} differs", ++mismatches, pixel % drawn.width,
-                          pixel / drawn.width);
+    const auto rgb = [&](const Image& image) {
+      const std::uint8_t* color = &image.pixels[pixel * Image::kBytesPerPixel];
+      return fmt::format("{} {} {}", color[0], color[1], color[2]);
+    };
+    FAIL() << fmt::format("frame {}: the pixel at {} {} is {}, not {}", ++mismatches,
+                          pixel % drawn.width, pixel / drawn.width, rgb(drawn), rgb(expected));
   }
 
   void Watch(int frames) {
@@ -114,14 +120,19 @@ class PartialDrawing : public GameTest {
   int mismatches = 0;
 };
 
-/// With and without smoothing the edges of its meshes, which goes through other buffers.
-class BoardDrawing : public PartialDrawing, public testing::WithParamInterface<EdgeSmoothing> {
+/// With and without smoothing the edges of its meshes, and on a window that loses its pixels at
+/// each swap, each of which goes through other buffers.
+class BoardDrawing : public PartialDrawing,
+                     public testing::WithParamInterface<std::pair<EdgeSmoothing, WindowPixels>> {
  protected:
-  BoardDrawing() : PartialDrawing("", GetParam()) {}
+  BoardDrawing() : PartialDrawing("", GetParam().first, GetParam().second) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(, BoardDrawing,
-                         testing::Values(EdgeSmoothing::OnHardware, EdgeSmoothing::Always));
+                         testing::Values(std::pair(EdgeSmoothing::OnHardware, WindowPixels::Kept),
+                                         std::pair(EdgeSmoothing::OnHardware, WindowPixels::Lost),
+                                         std::pair(EdgeSmoothing::Always, WindowPixels::Kept),
+                                         std::pair(EdgeSmoothing::Always, WindowPixels::Lost)));
 
 TEST_P(BoardDrawing, FromItsDealThroughMatchesAndAZoom) {
   Open("LoadingScene");
@@ -133,7 +144,7 @@ TEST_P(BoardDrawing, FromItsDealThroughMatchesAndAZoom) {
                       Find<mahjong::BoardScreenController>()->isStillGenerating();
        ++frame) {
     ASSERT_LT(frame, 3000);
-    Watch(1);
+    ASSERT_NO_FATAL_FAILURE(Watch(1));
   }
   WatchSeconds(2.2);  // The clock.
 

@@ -19,15 +19,17 @@ void Copy(GLuint from, GLuint to, const Rect& area) {
 }  // namespace
 
 bool GlCanvas::Keeps(glm::ivec2 size, bool multisampled) const {
-  return isKept_ && frame_.size == size && isMultisampled_ == multisampled;
+  return isKept_ && size_ == size && isMultisampled_ == multisampled;
 }
 
 void GlCanvas::Begin(glm::ivec2 size, bool multisampled) {
-  if (frame_.size != size) frame_.Resize(size, 0);
-  if (multisampled && samples_.size != size) samples_.Resize(size, kSamples);
+  size_ = size;
   isMultisampled_ = multisampled;
   isKept_ = false;  // Until the frame is finished.
-  glBindFramebuffer(GL_FRAMEBUFFER, (multisampled ? samples_ : frame_).framebuffer.id());
+  if (!drawsOnWindow() && frame_.size != size) frame_.Resize(size, 0, !windowKeepsPixels_);
+  if (multisampled && samples_.size != size) samples_.Resize(size, kSamples, true);
+  const Buffers& target = multisampled ? samples_ : frame_;
+  glBindFramebuffer(GL_FRAMEBUFFER, drawsOnWindow() ? 0 : target.framebuffer.id());
 }
 
 void GlCanvas::End(const std::vector<Rect>& areas) {
@@ -35,16 +37,21 @@ void GlCanvas::End(const std::vector<Rect>& areas) {
   if (isMultisampled_) {
     for (const Rect& area : areas) Copy(samples_.framebuffer.id(), frame_.framebuffer.id(), area);
   }
-  Copy(frame_.framebuffer.id(), 0, {0, 0, float(frame_.size.x), float(frame_.size.y)});
+  if (!drawsOnWindow()) {
+    const std::vector<Rect> window{{0, 0, float(size_.x), float(size_.y)}};
+    for (const Rect& area : windowKeepsPixels_ ? areas : window) {
+      Copy(frame_.framebuffer.id(), 0, area);
+    }
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   isKept_ = true;
 }
 
 void GlCanvas::BindForReading() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer.id());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, windowKeepsPixels_ ? 0 : frame_.framebuffer.id());
 }
 
-void GlCanvas::Buffers::Resize(glm::ivec2 newSize, int samples) {
+void GlCanvas::Buffers::Resize(glm::ivec2 newSize, int samples, bool hasDepth) {
   size = newSize;
   const auto attach = [&](const GlRenderbuffer& buffer, GLenum place, GLenum format) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
@@ -53,7 +60,7 @@ void GlCanvas::Buffers::Resize(glm::ivec2 newSize, int samples) {
   };
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
   attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
-  attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+  if (hasDepth) attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
 }
 
 }  // namespace game::platform

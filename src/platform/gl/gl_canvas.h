@@ -1,23 +1,27 @@
-// GlCanvas: the framebuffer that the device draws each frame on. It outlives the frame, so that the
-// next may draw again only what has changed, and it may hold several samples to the pixel, which
-// smooths the edges of meshes.
+// GlCanvas: where the device draws each frame, which the next frame keeps but where it has changed.
+//
+// That is the window itself if it keeps its pixels from one frame to the next. Otherwise it is a
+// framebuffer of the canvas's own, which is copied whole to the window. Meshes with smoothed edges
+// are drawn with several samples to the pixel, in buffers of their own.
 #pragma once
 
 #include <vector>
 
 #include "engine/base/math.h"
+#include "platform/gl/gl_device.h"
 #include "platform/gl/gl_object.h"
 
 namespace game::platform {
 
 class GlCanvas {
  public:
+  explicit GlCanvas(WindowPixels window) : windowKeepsPixels_(window == WindowPixels::Kept) {}
+
   /// Whether it holds the last frame, drawn at that size and in that way, for the next to keep.
   bool Keeps(glm::ivec2 size, bool multisampled) const;
-  /// Sends the drawing that follows to its own buffers, which have a 24-bit depth buffer.
+  /// Sends the drawing that follows to the canvas, which has a 24-bit depth buffer.
   void Begin(glm::ivec2 size, bool multisampled);
-  /// Takes what was drawn in the areas into the frame, copies the whole frame to the default
-  /// framebuffer, and goes back to that. A window's buffers need not keep anything between frames.
+  /// Takes what was drawn in the areas to the default framebuffer, and goes back to that.
   void End(const std::vector<Rect>& areas);
   /// Makes the finished frame the one that pixels are read from.
   void BindForReading() const;
@@ -29,15 +33,19 @@ class GlCanvas {
     GlRenderbuffer depth;
     glm::ivec2 size{0};
 
-    void Resize(glm::ivec2 size, int samples);
+    void Resize(glm::ivec2 size, int samples, bool hasDepth);
   };
 
-  Buffers frame_;
-  /// Made only when first used. Samples resolve only into their own format, which the window's
-  /// need not be, so they go through the frame.
-  Buffers samples_;
+  bool drawsOnWindow() const { return windowKeepsPixels_ && !isMultisampled_; }
+
+  bool windowKeepsPixels_;
+  glm::ivec2 size_{0};
   bool isMultisampled_ = false;
   bool isKept_ = false;
+  /// Made only when first needed. Samples resolve only into their own format, which the window's
+  /// need not be, so they go through the frame.
+  Buffers frame_;
+  Buffers samples_;
 };
 
 }  // namespace game::platform

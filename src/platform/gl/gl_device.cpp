@@ -49,7 +49,7 @@ bool IsSoftwareRenderer() {
 
 class GlDevice final : public GraphicsDevice {
  public:
-  explicit GlDevice(bool smoothsEdges) : smoothsEdges_(smoothsEdges) {
+  GlDevice(bool smoothsEdges, WindowPixels window) : smoothsEdges_(smoothsEdges), canvas_(window) {
     glBindVertexArray(quadLayout_.id());
     glBindBuffer(GL_ARRAY_BUFFER, quadVertices_.id());
     PointAt<QuadVertex>(kPosition, offsetof(QuadVertex, position), 4);
@@ -239,8 +239,9 @@ class GlDevice final : public GraphicsDevice {
 
 }  // namespace
 
-std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing) {
-  return std::make_unique<GlDevice>(smoothing == EdgeSmoothing::Always || !IsSoftwareRenderer());
+std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing, WindowPixels window) {
+  return std::make_unique<GlDevice>(smoothing == EdgeSmoothing::Always || !IsSoftwareRenderer(),
+                                    window);
 }
 
 }  // namespace game::platform

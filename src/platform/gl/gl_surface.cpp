@@ -1,5 +1,6 @@
 #include "platform/gl/gl_surface.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@ namespace game::platform {
 namespace {
 
 constexpr int kChannelBits = 8;
+constexpr int kDepthBits = 24;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -33,14 +35,23 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, kChannelBits);
   }
-  // The device draws on buffers of its own, which have depth.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (mode != GlSurface::Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == GlSurface::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                           height, flags);
+}
+
+/// Asks for the window to keep each frame through the swap, so that the next may draw only what
+/// changes. A driver may refuse, and a context need not come from EGL.
+WindowPixels KeepWindowPixels() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  const bool kept = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  return kept ? WindowPixels::Kept : WindowPixels::Lost;
 }
 
 }  // namespace
@@ -66,7 +77,8 @@ GlSurface::GlSurface(Mode mode, int width, int height, const std::string& title)
       window_(MakeWindow(mode, width, height, title), &SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, &SDL_GL_DeleteContext) {
   if (!context_) Fail("cannot start OpenGL ES 3");
-  device_ = MakeGlDevice();
+  device_ = MakeGlDevice(EdgeSmoothing::OnHardware,
+                         mode == Mode::Offscreen ? WindowPixels::Kept : KeepWindowPixels());
   painter_ = std::make_unique<Painter>(*device_);
 }
 
