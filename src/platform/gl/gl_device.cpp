@@ -135,7 +135,8 @@ class GlDevice final : public GraphicsDevice {
         glm::min(Vec2(viewport.right(), viewport.top()), Vec2(area.right(), area.top()));
     if (high.x <= low.x || high.y <= low.y) return;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    ClipTo({low.x, low.y, high.x - low.x, high.y - low.y});
+    const Rect clip{low.x, low.y, high.x - low.x, high.y - low.y};
+    ClipTo(clip);
     if (pass.view.background.a > 0) ClearTo(pass.view.background);
 
     // A view without solid meshes never touches the depth buffer.
@@ -146,6 +147,10 @@ class GlDevice final : public GraphicsDevice {
     }
 
     for (const Batch& batch : pass.batches) {
+      if (!batch.area.PixelsIn(viewport).Overlaps(clip)) {
+        Keep(batch.state);
+        continue;
+      }
       Apply(batch.state, pass.view);
       batch.state.mesh ? DrawMeshes(batch) : DrawQuads(batch);
     }
@@ -161,6 +166,18 @@ class GlDevice final : public GraphicsDevice {
     Switch(GL_CULL_FACE, state.mesh != nullptr);
     glFrontFace(state.mirrored ? GL_CW : GL_CCW);
     glDepthMask(state.isSolid());
+  }
+
+  /// The textures and mesh of a batch that is on the screen but is not drawn again, because it lies
+  /// outside what changed.
+  void Keep(const DrawState& state) {
+    const auto keep = [this](auto& stored, const auto* key) {
+      if (const auto found = stored.find(key); found != stored.end())
+        found->second.lastFrame = frame_;
+    };
+    keep(textures_, state.material.texture);
+    keep(textures_, state.material.secondTexture);
+    keep(meshes_, state.mesh);
   }
 
   void Bind(const Texture& texture, GLenum unit) {

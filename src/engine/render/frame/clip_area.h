@@ -33,6 +33,20 @@ struct ClipArea {
     const Vec2 point = Vec2(clipPoint) / clipPoint.w;
     Include(clipPoint.w > 0 ? ClipArea{point, point} : ClipArea{Vec2(-1), Vec2(1)});
   }
+  /// The whole pixels of a viewport that it may touch, or an empty rectangle. A rasteriser may
+  /// place a vertex a little apart from where this reckons it, so they reach a pixel further.
+  Rect PixelsIn(const Rect& viewport) const {
+    if (isEmpty()) return {};
+    const Vec2 origin(viewport.x, viewport.y);
+    const auto toPixels = [&](Vec2 point) {
+      return origin + (point + 1.0f) / 2.0f * viewport.size();
+    };
+    const Vec2 least = glm::max(glm::floor(toPixels(low) - 1.0f), origin);
+    const Vec2 most = glm::min(glm::ceil(toPixels(high) + 1.0f), origin + viewport.size());
+    if (most.x <= least.x || most.y <= least.y) return {};
+    return {least.x, least.y, most.x - least.x, most.y - least.y};
+  }
+
   bool Overlaps(const ClipArea& other) const {
     return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y &&
            other.low.y < high.y;

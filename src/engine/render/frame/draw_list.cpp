@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/render/frame/clip_area.h"
 #include "engine/render/meshes/mesh.h"
 
 namespace game::inline engine {
@@ -62,12 +61,15 @@ class Batcher {
         quad.texture && quad.texture->opaque && quad.color.a >= 1 && rightColor.a >= 1;
     Batch& batch = OrderedBatch({.blends = !opaque, .material = {.texture = quad.texture}}, area);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    batch.area.Include(area);
   }
 
   void operator()(const Picture::PlacedMesh& placed) {
     const DrawState state = StateOf(placed);
-    Batch& batch = state.isSolid() ? SolidBatch(state) : OrderedBatch(state, AreaOf(placed));
+    const ClipArea area = AreaOf(placed);
+    Batch& batch = state.isSolid() ? SolidBatch(state) : OrderedBatch(state, area);
     batch.instances.push_back({placed.toWorld, placed.material.color});
+    batch.area.Include(area);
   }
 
   std::vector<Batch> Finish() && {

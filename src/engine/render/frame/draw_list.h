@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/frame/clip_area.h"
 #include "engine/render/frame/picture.h"
 
 namespace game::inline engine {
@@ -40,6 +41,7 @@ struct Batch {
   DrawState state;
   std::vector<QuadVertex> vertices;  ///< Four to a quad, in the order of its corners.
   std::vector<MeshInstance> instances;
+  ClipArea area;  ///< Of all of them.
 
   int triangleCount() const;
 };

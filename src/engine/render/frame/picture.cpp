@@ -22,8 +22,6 @@ constexpr std::ptrdiff_t kLookAhead = 16;
 constexpr std::size_t kMostRectangles = 4;
 /// A difference that covers more of the window than this is drawn whole, which is quicker.
 constexpr float kMostOfTheWindow = 0.5f;
-/// A rasteriser may place a vertex a little apart from where this reckons it.
-constexpr float kMarginPixels = 1;
 
 int RevisionOf(const Texture* texture) { return texture ? texture->revision : 0; }
 
@@ -121,10 +119,6 @@ Rect Union(const Rect& a, const Rect& b) {
   return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
-}
-
 ClipArea AreaOf(const Picture::PlacedQuad& placed, const View& view) {
   ClipArea area;
   for (const Vec3& corner : placed.quad.corners) area.Include(view.toClip * Vec4(corner, 1));
@@ -133,20 +127,6 @@ ClipArea AreaOf(const Picture::PlacedQuad& placed, const View& view) {
 
 ClipArea AreaOf(const Picture::PlacedMesh& placed, const View& view) {
   return ClipArea::Around(placed.meshBounds, view.toClip * placed.toWorld);
-}
-
-/// The whole pixels of the viewport that an area may touch, or an empty rectangle.
-Rect PixelsOf(const ClipArea& area, const Rect& viewport) {
-  if (area.isEmpty()) return {};
-  const Vec2 origin(viewport.x, viewport.y);
-  const auto toPixels = [&](Vec2 point) {
-    return origin + (point + 1.0f) / 2.0f * viewport.size();
-  };
-  const Vec2 low = glm::max(glm::floor(toPixels(area.low) - kMarginPixels), origin);
-  const Vec2 high =
-      glm::min(glm::ceil(toPixels(area.high) + kMarginPixels), origin + viewport.size());
-  if (high.x <= low.x || high.y <= low.y) return {};
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 /// Gathers the rectangles of a difference, merging them where that wastes the least.
@@ -194,7 +174,7 @@ class Rectangles {
   bool MergeOverlappingPair() {
     for (std::size_t i = 0; i < rects_.size(); ++i) {
       for (std::size_t j = i + 1; j < rects_.size(); ++j) {
-        if (!Overlap(rects_[i], rects_[j])) continue;
+        if (!rects_[i].Overlaps(rects_[j])) continue;
         Merge(i, j);
         return true;
       }
@@ -212,8 +192,8 @@ void AddDifference(const Picture::Layer& before, const Picture::Layer& after, Re
   using Items = std::vector<std::variant<Picture::PlacedQuad, Picture::PlacedMesh>>;
   const auto add = [&](const Items::value_type& item) {
     const View& view = after.view;
-    rects.Add(PixelsOf(std::visit([&](const auto& placed) { return AreaOf(placed, view); }, item),
-                       view.viewport));
+    rects.Add(std::visit([&](const auto& placed) { return AreaOf(placed, view); }, item)
+                  .PixelsIn(view.viewport));
   };
   /// How far after `from` the item comes again, or further than the look-ahead.
   const auto distance = [](const Items& items, Items::const_iterator from, const auto& item) {
