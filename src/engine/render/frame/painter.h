@@ -15,7 +15,7 @@ class Painter {
  public:
   struct Stats {
     long framesDrawn = 0;
-    /// Of the frame drawn last, in each of its areas.
+    /// Of the frame drawn last, as a whole draw of it would take.
     int drawCalls = 0;
     int triangles = 0;
     /// How much of the window it drew again, from 0 to 1.
