@@ -88,16 +88,46 @@ void IdleBoard(benchmark::State& state) {
 }
 BENCHMARK(IdleBoard)->Unit(benchmark::kMillisecond)->Iterations(500);
 
-void IdleWindow(benchmark::State& state) {
+/// A board left alone draws again only where its clock changes, once a second.
+void ClockTick(benchmark::State& state) {
+  constexpr int kTicks = 9;
+  /// Until each digit has been drawn once: a new one goes into the glyphs' texture, and every text
+  /// that uses it is drawn again.
+  constexpr double kNewDigitsSeconds = 11;
+  app::Harness harness;
+  Offscreen surface;
+  DealPyramid(harness, "ivory");
+  const double wholeMs = MedianMs(state, [&] { surface.DrawFully(); });
+  for (const double end = Time::now() + kNewDigitsSeconds; Time::now() < end;) {
+    harness.Frames(1);
+    surface.DrawChanges();
+  }
+  std::vector<double> ticks;
+  while (ticks.size() < kTicks) {
+    harness.Frames(1);
+    bool drew = false;
+    const double ms = TimeMs([&] { drew = surface.DrawChanges(); });
+    if (drew) ticks.push_back(ms);
+  }
+  std::ranges::sort(ticks);
+  state.counters["drawn_share"] = surface.painter().stats().drawnShare;
+  Report("Board: a clock tick, against a whole draw", ticks[kTicks / 2] / wholeMs, 0.1, "times");
+}
+BENCHMARK(ClockTick)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void IdleWindow(benchmark::State& state, const std::string& scene, const std::string& what) {
   for ([[maybe_unused]] auto run : state) {
-    std::FILE* output = popen(IDLE_BOARD_COMMAND, "r");
+    std::FILE* output = popen((IDLE_WINDOW_COMMAND " " + scene).c_str(), "r");
     double percent = 0;
     if (std::fscanf(output, "%lf", &percent) != 1) percent = HUGE_VAL;
     pclose(output);
-    Report("Board, left alone in a real window: share of a core", percent, 10, "%");
+    Report(what + ", left alone in a real window: share of a core", percent, 1, "%");
   }
 }
-BENCHMARK(IdleWindow)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(IdleWindow, board, "GameScene", "Board")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(IdleWindow, title, "TitleScene", "Title")
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 void WholeDeal(benchmark::State& state) {
   const Table table(ParseLayout(Pyramid()));

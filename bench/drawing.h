@@ -17,6 +17,13 @@ class Offscreen : public platform::GlSurface {
     painter().Paint();
     glFinish();
   }
+
+  /// Draws what has changed of the scene, if anything, and waits until the pixels are there.
+  bool DrawChanges() {
+    const bool drew = painter().Paint();
+    glFinish();
+    return drew;
+  }
 };
 
 }  // namespace game::bench

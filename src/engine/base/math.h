@@ -48,6 +48,10 @@ struct Rect {
   Vec2 size() const { return {width, height}; }
   Vec2 center() const { return {x + width / 2, y + height / 2}; }
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+  /// Whether they share some area.
+  bool Overlaps(const Rect& other) const {
+    return x < other.right() && other.x < right() && y < other.top() && other.y < top();
+  }
   bool operator==(const Rect&) const = default;
 };
 
@@ -61,6 +65,7 @@ struct Bounds {
   Vec3 max() const { return center + extents(); }
   /// The smallest such box around this one once it has been transformed.
   Bounds Transformed(const Mat4& matrix) const;
+  bool operator==(const Bounds&) const = default;
 };
 
 struct Ray {

@@ -11,7 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/meshes/mesh.h"
-#include "platform/gl/gl_multisampler.h"
+#include "platform/gl/gl_canvas.h"
 #include "platform/gl/gl_object.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gl_upload.h"
@@ -49,7 +49,7 @@ bool IsSoftwareRenderer() {
 
 class GlDevice final : public GraphicsDevice {
  public:
-  explicit GlDevice(bool smoothsEdges) : smoothsEdges_(smoothsEdges) {
+  GlDevice(bool smoothsEdges, WindowPixels window) : smoothsEdges_(smoothsEdges), canvas_(window) {
     glBindVertexArray(quadLayout_.id());
     glBindBuffer(GL_ARRAY_BUFFER, quadVertices_.id());
     PointAt<QuadVertex>(kPosition, offsetof(QuadVertex, position), 4);
@@ -65,14 +65,19 @@ class GlDevice final : public GraphicsDevice {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const bool multisampled = smoothsEdges_ && std::ranges::any_of(list.passes, &Pass::hasSolids);
-    if (multisampled) multisampler_.Begin(size_);
-    glDisable(GL_SCISSOR_TEST);
-    if (list.passes.empty() || !FillsWindow(list.passes.front().view)) ClearTo(kBlack);
-    for (const Pass& pass : list.passes) DrawPass(pass);
-    if (multisampled) multisampler_.End();
+    const std::vector<Rect> window{{0, 0, list.windowSize.x, list.windowSize.y}};
+    const std::vector<Rect>& areas = canvas_.Keeps(size_, multisampled) ? list.areas : window;
+    canvas_.Begin(size_, multisampled);
+    for (const Rect& area : areas) {
+      ClipTo(area);
+      if (list.passes.empty() || !FillsWindow(list.passes.front().view)) ClearTo(kBlack);
+      for (const Pass& pass : list.passes) DrawPass(pass, area);
+    }
+    canvas_.End(areas);
   }
 
   Image ReadPixels() override {
+    canvas_.BindForReading();
     Image image{size_.x, size_.y};
     const int rowBytes = image.width * Image::kBytesPerPixel;
     image.pixels.resize(rowBytes * image.height);
@@ -116,11 +121,22 @@ class GlDevice final : public GraphicsDevice {
     return view.background.a > 0 && IsWholeWindow(view.viewport);
   }
 
-  void DrawPass(const Pass& pass) {
+  /// Keeps what follows within the area of the window, which has to have some pixels.
+  void ClipTo(const Rect& area) {
+    glScissor(area.x, area.y, area.width, area.height);
+    Switch(GL_SCISSOR_TEST, !IsWholeWindow(area));
+  }
+
+  /// Only what falls in the area of the window.
+  void DrawPass(const Pass& pass, const Rect& area) {
     const Rect& viewport = pass.view.viewport;
+    const Vec2 low = glm::max(Vec2(viewport.x, viewport.y), Vec2(area.x, area.y));
+    const Vec2 high =
+        glm::min(Vec2(viewport.right(), viewport.top()), Vec2(area.right(), area.top()));
+    if (high.x <= low.x || high.y <= low.y) return;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    Switch(GL_SCISSOR_TEST, !IsWholeWindow(viewport));
+    const Rect clip{low.x, low.y, high.x - low.x, high.y - low.y};
+    ClipTo(clip);
     if (pass.view.background.a > 0) ClearTo(pass.view.background);
 
     // A view without solid meshes never touches the depth buffer.
@@ -131,6 +147,10 @@ class GlDevice final : public GraphicsDevice {
     }
 
     for (const Batch& batch : pass.batches) {
+      if (!batch.area.PixelsIn(viewport).Overlaps(clip)) {
+        Keep(batch.state);
+        continue;
+      }
       Apply(batch.state, pass.view);
       batch.state.mesh ? DrawMeshes(batch) : DrawQuads(batch);
     }
@@ -146,6 +166,18 @@ class GlDevice final : public GraphicsDevice {
     Switch(GL_CULL_FACE, state.mesh != nullptr);
     glFrontFace(state.mirrored ? GL_CW : GL_CCW);
     glDepthMask(state.isSolid());
+  }
+
+  /// The textures and mesh of a batch that is on the screen but is not drawn again, because it lies
+  /// outside what changed.
+  void Keep(const DrawState& state) {
+    const auto keep = [this](auto& stored, const auto* key) {
+      if (const auto found = stored.find(key); found != stored.end())
+        found->second.lastFrame = frame_;
+    };
+    keep(textures_, state.material.texture);
+    keep(textures_, state.material.secondTexture);
+    keep(meshes_, state.mesh);
   }
 
   void Bind(const Texture& texture, GLenum unit) {
@@ -205,7 +237,7 @@ class GlDevice final : public GraphicsDevice {
   }
 
   bool smoothsEdges_;
-  GlMultisampler multisampler_;
+  GlCanvas canvas_;
   glm::ivec2 size_;
   long frame_ = 0;
   long keptFrame_ = 0;  ///< The frame that was on the screen at the last release.
@@ -224,8 +256,9 @@ class GlDevice final : public GraphicsDevice {
 
 }  // namespace
 
-std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing) {
-  return std::make_unique<GlDevice>(smoothing == EdgeSmoothing::Always || !IsSoftwareRenderer());
+std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing, WindowPixels window) {
+  return std::make_unique<GlDevice>(smoothing == EdgeSmoothing::Always || !IsSoftwareRenderer(),
+                                    window);
 }
 
 }  // namespace game::platform

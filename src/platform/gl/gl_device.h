@@ -11,8 +11,13 @@ namespace game::platform {
 /// renderer takes, so that goes without.
 enum class EdgeSmoothing { OnHardware, Always };
 
+/// Whether the default framebuffer holds the last frame when the next begins. The only buffer of an
+/// offscreen surface does; a window's back buffer does if it has been asked to and has agreed.
+enum class WindowPixels { Kept, Lost };
+
 /// Draws to the default framebuffer, of `Screen::windowSize()`, with black bars around the screen.
 /// A context with a 24-bit depth buffer has to be current for as long as the device lives.
-std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing = EdgeSmoothing::OnHardware);
+std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing = EdgeSmoothing::OnHardware,
+                                             WindowPixels window = WindowPixels::Kept);
 
 }  // namespace game::platform

@@ -1,5 +1,6 @@
 #include "platform/gl/gl_surface.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -43,6 +44,16 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
                           height, flags);
 }
 
+/// Asks for the window to keep each frame through the swap, so that the next may draw only what
+/// changes. A driver may refuse, and a context need not come from EGL.
+WindowPixels KeepWindowPixels() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  const bool kept = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  return kept ? WindowPixels::Kept : WindowPixels::Lost;
+}
+
 }  // namespace
 
 GlSurface::Video::Video(Mode mode) {
@@ -66,7 +77,8 @@ GlSurface::GlSurface(Mode mode, int width, int height, const std::string& title)
       window_(MakeWindow(mode, width, height, title), &SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, &SDL_GL_DeleteContext) {
   if (!context_) Fail("cannot start OpenGL ES 3");
-  device_ = MakeGlDevice();
+  device_ = MakeGlDevice(EdgeSmoothing::OnHardware,
+                         mode == Mode::Offscreen ? WindowPixels::Kept : KeepWindowPixels());
   painter_ = std::make_unique<Painter>(*device_);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/frame/draw_list.h"
 
 #include <algorithm>
-#include <limits>
 #include <ranges>
 
 #include "engine/render/meshes/mesh.h"
@@ -9,38 +8,18 @@
 namespace game::inline engine {
 namespace {
 
-/// The part of a view that something may cover, from -1 to 1 on both axes. It starts empty.
-struct Area {
-  Vec2 low{std::numeric_limits<float>::max()};
-  Vec2 high{std::numeric_limits<float>::lowest()};
-
-  void Include(const Area& other) {
-    low = glm::min(low, other.low);
-    high = glm::max(high, other.high);
-  }
-  void Include(Vec4 clipPoint) {
-    // What reaches behind the camera may come out anywhere.
-    const Vec2 point = Vec2(clipPoint) / clipPoint.w;
-    Include(clipPoint.w > 0 ? Area{point, point} : Area{Vec2(-1), Vec2(1)});
-  }
-  bool Overlaps(const Area& other) const {
-    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y &&
-           other.low.y < high.y;
-  }
-};
-
 /// The areas of everything in one batch.
 struct Coverage {
-  Area whole;
-  std::vector<Area> parts;
+  ClipArea whole;
+  std::vector<ClipArea> parts;
 
-  void Add(const Area& area) {
+  void Add(const ClipArea& area) {
     whole.Include(area);
     parts.push_back(area);
   }
-  bool Overlaps(const Area& area) const {
+  bool Overlaps(const ClipArea& area) const {
     return whole.Overlaps(area) &&
-           std::ranges::any_of(parts, [&](const Area& part) { return part.Overlaps(area); });
+           std::ranges::any_of(parts, [&](const ClipArea& part) { return part.Overlaps(area); });
   }
 };
 
@@ -75,19 +54,22 @@ class Batcher {
                                               {clip(1), {quad.uv.right(), quad.uv.y}, right},
                                               {clip(2), {quad.uv.right(), quad.uv.top()}, right},
                                               {clip(3), {quad.uv.x, quad.uv.top()}, left}}};
-    Area area;
+    ClipArea area;
     for (const QuadVertex& vertex : vertices) area.Include(vertex.position);
 
     const bool opaque =
         quad.texture && quad.texture->opaque && quad.color.a >= 1 && rightColor.a >= 1;
     Batch& batch = OrderedBatch({.blends = !opaque, .material = {.texture = quad.texture}}, area);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+    batch.area.Include(area);
   }
 
   void operator()(const Picture::PlacedMesh& placed) {
     const DrawState state = StateOf(placed);
-    Batch& batch = state.isSolid() ? SolidBatch(state) : OrderedBatch(state, AreaOf(placed));
+    const ClipArea area = AreaOf(placed);
+    Batch& batch = state.isSolid() ? SolidBatch(state) : OrderedBatch(state, area);
     batch.instances.push_back({placed.toWorld, placed.material.color});
+    batch.area.Include(area);
   }
 
   std::vector<Batch> Finish() && {
@@ -99,15 +81,8 @@ class Batcher {
   }
 
  private:
-  Area AreaOf(const Picture::PlacedMesh& placed) const {
-    const Mat4 toClip = view_.toClip * placed.toWorld;
-    const Bounds& bounds = placed.mesh->bounds;
-    Area area;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 which(corner & 1, corner >> 1 & 1, corner >> 2);
-      area.Include(toClip * Vec4(bounds.min() + which * bounds.size, 1));
-    }
-    return area;
+  ClipArea AreaOf(const Picture::PlacedMesh& placed) const {
+    return ClipArea::Around(placed.mesh->bounds, view_.toClip * placed.toWorld);
   }
 
   Batch& SolidBatch(const DrawState& state) {
@@ -116,7 +91,7 @@ class Batcher {
   }
 
   /// The earliest batch of that state after which nothing has been drawn in the area.
-  Batch& OrderedBatch(const DrawState& state, const Area& area) {
+  Batch& OrderedBatch(const DrawState& state, const ClipArea& area) {
     const auto first = std::ranges::find(ordered_, state, &Batch::state);
     const int earliest = first - ordered_.begin();
     int chosen = std::ssize(ordered_);
@@ -144,7 +119,8 @@ int Batch::triangleCount() const {
   return state.mesh ? instances.size() * state.mesh->indices.size() / 3 : vertices.size() / 2;
 }
 
-DrawList::DrawList(const Picture& picture) : windowSize(picture.windowSize) {
+DrawList::DrawList(const Picture& picture)
+    : windowSize(picture.windowSize), areas{{0, 0, windowSize.x, windowSize.y}} {
   for (const Picture::Layer& layer : picture.layers) {
     Batcher batcher(layer.view);
     for (const auto& item : layer.items) std::visit(batcher, item);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/frame/clip_area.h"
 #include "engine/render/frame/picture.h"
 
 namespace game::inline engine {
@@ -40,6 +41,7 @@ struct Batch {
   DrawState state;
   std::vector<QuadVertex> vertices;  ///< Four to a quad, in the order of its corners.
   std::vector<MeshInstance> instances;
+  ClipArea area;  ///< Of all of them.
 
   int triangleCount() const;
 };
@@ -53,10 +55,14 @@ struct Pass {
 };
 
 struct DrawList {
+  /// Of the whole window.
   explicit DrawList(const Picture& picture);
 
   Vec2 windowSize;
   std::vector<Pass> passes;
+  /// What is drawn of the window, in whole pixels from its bottom left, none overlapping. The
+  /// rest is what the last list drew.
+  std::vector<Rect> areas;
 };
 
 }  // namespace game::inline engine

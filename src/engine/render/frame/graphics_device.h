@@ -11,7 +11,8 @@ class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
 
-  /// Draws the whole window, with one draw call for each batch.
+  /// Draws the list's areas of the window, with one draw call for each batch in each, and keeps
+  /// the rest. It draws the whole window when it has nothing to keep.
   virtual void Draw(const DrawList& list) = 0;
   /// What was drawn last, as long as it has not been presented.
   virtual Image ReadPixels() = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/frame/painter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/frame/draw_list.h"
@@ -22,15 +23,23 @@ Painter::~Painter() = default;
 bool Painter::Paint() {
   ReleaseUnusedAssets();
   next_->Record();
-  if (!invalid_ && *next_ == *shown_) return false;
+  std::vector<Rect> changed;
+  if (!invalid_) {
+    changed = next_->Difference(*shown_);
+    if (changed.empty()) return false;
+  }
   std::swap(shown_, next_);
   invalid_ = false;
 
-  const DrawList list(*shown_);
+  DrawList list(*shown_);
+  if (!changed.empty()) list.areas = std::move(changed);
   device_.Draw(list);
   ReleaseLastScene();
 
-  stats_ = {.framesDrawn = stats_.framesDrawn + 1};
+  float drawnPixels = 0;
+  for (const Rect& area : list.areas) drawnPixels += area.width * area.height;
+  stats_ = {.framesDrawn = stats_.framesDrawn + 1,
+            .drawnShare = drawnPixels / std::max(list.windowSize.x * list.windowSize.y, 1.0f)};
   for (const Pass& pass : list.passes) {
     stats_.drawCalls += pass.batches.size();
     for (const Batch& batch : pass.batches) stats_.triangles += batch.triangleCount();

@@ -1,4 +1,5 @@
-// Painter: shows the running scene on a graphics device, drawing only when the picture changes.
+// Painter: shows the running scene on a graphics device, drawing only when the picture changes, and
+// then only where it does.
 #pragma once
 
 #include <memory>
@@ -14,9 +15,11 @@ class Painter {
  public:
   struct Stats {
     long framesDrawn = 0;
-    /// Of the frame drawn last.
+    /// Of the frame drawn last, as a whole draw of it would take.
     int drawCalls = 0;
     int triangles = 0;
+    /// How much of the window it drew again, from 0 to 1.
+    float drawnShare = 0;
   };
 
   explicit Painter(GraphicsDevice& device);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame/clip_area.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/world.h"
@@ -12,6 +14,14 @@
 
 namespace game::inline engine {
 namespace {
+
+/// Changes at most this many items apart in a layer are told apart; further apart, whatever lies
+/// between them counts as changed too.
+constexpr std::ptrdiff_t kLookAhead = 16;
+/// Each rectangle is drawn with all of the picture's draw calls, so beyond a few they are merged.
+constexpr std::size_t kMostRectangles = 4;
+/// A difference that covers more of the window than this is drawn whole, which is quicker.
+constexpr float kMostOfTheWindow = 0.5f;
 
 int RevisionOf(const Texture* texture) { return texture ? texture->revision : 0; }
 
@@ -21,6 +31,7 @@ void Stamp(Picture::PlacedQuad& placed) {
 
 void Stamp(Picture::PlacedMesh& placed) {
   placed.meshRevision = placed.mesh->revision;
+  placed.meshBounds = placed.mesh->bounds;
   placed.textureRevision =
       RevisionOf(placed.material.texture) + RevisionOf(placed.material.secondTexture);
 }
@@ -100,7 +111,132 @@ std::vector<Seen> InDrawingOrder(const std::vector<Renderer*>& renderers, const 
   return seen;
 }
 
+float AreaOf(const Rect& rect) { return rect.width * rect.height; }
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x);
+  const float y = std::min(a.y, b.y);
+  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+ClipArea AreaOf(const Picture::PlacedQuad& placed, const View& view) {
+  ClipArea area;
+  for (const Vec3& corner : placed.quad.corners) area.Include(view.toClip * Vec4(corner, 1));
+  return area;
+}
+
+ClipArea AreaOf(const Picture::PlacedMesh& placed, const View& view) {
+  return ClipArea::Around(placed.meshBounds, view.toClip * placed.toWorld);
+}
+
+/// Gathers the rectangles of a difference, merging them where that wastes the least.
+class Rectangles {
+ public:
+  explicit Rectangles(const Rect& window) : window_(window) {}
+
+  void Add(const Rect& rect) {
+    if (AreaOf(rect) <= 0) return;
+    rects_.push_back(rect);
+    if (rects_.size() > kMostRectangles) MergeCheapestPair();
+  }
+
+  std::vector<Rect> Finish() && {
+    // What overlaps would be drawn twice.
+    while (MergeOverlappingPair()) continue;
+    float covered = 0;
+    for (const Rect& rect : rects_) covered += AreaOf(rect);
+    if (covered > kMostOfTheWindow * AreaOf(window_)) return {window_};
+    return std::move(rects_);
+  }
+
+ private:
+  void Merge(std::size_t kept, std::size_t gone) {
+    rects_[kept] = Union(rects_[kept], rects_[gone]);
+    rects_.erase(rects_.begin() + gone);
+  }
+
+  void MergeCheapestPair() {
+    std::pair<std::size_t, std::size_t> cheapest;
+    float leastWaste = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+        const float waste =
+            AreaOf(Union(rects_[i], rects_[j])) - AreaOf(rects_[i]) - AreaOf(rects_[j]);
+        if (waste < leastWaste) {
+          leastWaste = waste;
+          cheapest = {i, j};
+        }
+      }
+    }
+    Merge(cheapest.first, cheapest.second);
+  }
+
+  bool MergeOverlappingPair() {
+    for (std::size_t i = 0; i < rects_.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects_.size(); ++j) {
+        if (!rects_[i].Overlaps(rects_[j])) continue;
+        Merge(i, j);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  Rect window_;
+  std::vector<Rect> rects_;
+};
+
+/// Adds the pixels of each item that is in one layer and not in the other, so that what is left of
+/// both is the same items in the same order, which come out as the same pixels.
+void AddDifference(const Picture::Layer& before, const Picture::Layer& after, Rectangles& rects) {
+  using Items = std::vector<std::variant<Picture::PlacedQuad, Picture::PlacedMesh>>;
+  const auto add = [&](const Items::value_type& item) {
+    const View& view = after.view;
+    rects.Add(std::visit([&](const auto& placed) { return AreaOf(placed, view); }, item)
+                  .PixelsIn(view.viewport));
+  };
+  /// How far after `from` the item comes again, or further than the look-ahead.
+  const auto distance = [](const Items& items, Items::const_iterator from, const auto& item) {
+    const auto end = from + std::min(kLookAhead + 1, items.end() - from);
+    const auto found = std::find(from, end, item);
+    return found != end ? found - from : kLookAhead + 1;
+  };
+
+  auto old = before.items.begin();
+  auto now = after.items.begin();
+  while (old != before.items.end() && now != after.items.end()) {
+    if (*old == *now) {
+      ++old;
+      ++now;
+      continue;
+    }
+    const std::ptrdiff_t added = distance(after.items, now, *old);
+    const std::ptrdiff_t gone = distance(before.items, old, *now);
+    if (added <= kLookAhead && added <= gone) {
+      for (const auto end = now + added; now != end; ++now) add(*now);
+    } else if (gone <= kLookAhead) {
+      for (const auto end = old + gone; old != end; ++old) add(*old);
+    } else {
+      add(*old++);
+      add(*now++);
+    }
+  }
+  std::for_each(old, before.items.end(), add);
+  std::for_each(now, after.items.end(), add);
+}
+
 }  // namespace
+
+std::vector<Rect> Picture::Difference(const Picture& other) const {
+  const Rect window{0, 0, windowSize.x, windowSize.y};
+  if (windowSize != other.windowSize ||
+      !std::ranges::equal(layers, other.layers, {}, &Layer::view, &Layer::view)) {
+    return {window};
+  }
+  Rectangles rects(window);
+  for (std::size_t i = 0; i < layers.size(); ++i) AddDifference(other.layers[i], layers[i], rects);
+  return std::move(rects).Finish();
+}
 
 void Picture::Record() {
   const std::vector<Camera*> cameras = Camera::All();

@@ -1,4 +1,5 @@
-// Picture: all that one frame shows, in drawing order. Equal pictures come out as equal pixels.
+// Picture: all that one frame shows, in drawing order. Equal pictures come out as equal pixels, and
+// two pictures differ in pixels only within their `Difference`.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,7 @@ struct Picture {
     Material material;
     std::uint64_t meshRevision = 0;
     int textureRevision = 0;
+    Bounds meshBounds;  ///< Kept, because the mesh may change or go before the picture does.
 
     bool operator==(const PlacedMesh&) const = default;
   };
@@ -56,6 +58,11 @@ struct Picture {
   void Record();
 
   bool operator==(const Picture&) const = default;
+
+  /// Rectangles of whole window pixels that hold every pixel where the two pictures differ, none
+  /// if they look the same, at most a few, and none overlapping. When the window's size, a
+  /// camera's view or most of the picture differs it is the whole window.
+  std::vector<Rect> Difference(const Picture& other) const;
 };
 
 }  // namespace game::inline engine

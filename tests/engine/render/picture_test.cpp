@@ -1,0 +1,126 @@
+#include "engine/render/frame/picture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/components.h"
+#include "engine/render/camera.h"
+#include "engine/render/meshes/mesh.h"
+#include "engine/support/bare_engine_test.h"
+#include "engine/system/screen.h"
+
+namespace game::inline engine {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << fmt::format("{} {} {} {}", rect.x, rect.y, rect.width, rect.height);
+}
+
+}  // namespace game::inline engine
+
+namespace game::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::IsEmpty;
+using testing::Pointwise;
+using testing::UnorderedElementsAre;
+
+/// The window is 1280 x 800 and the camera sees 16 x 10 units, so a unit is 80 pixels, and the
+/// world's origin is at 640 400 from the bottom left.
+class PictureTest : public BareEngineTest {
+ protected:
+  PictureTest() { RegisterEngineComponents(); }
+
+  void Show(const std::string& content) {
+    Open("<Object name='Camera' position='0 0 -10'><Camera/></Object>" + content);
+    before.Record();
+  }
+
+  /// What differs from the picture before, which the next call compares with.
+  std::vector<Rect> Changes() {
+    Picture after;
+    after.Record();
+    std::vector<Rect> changes = after.Difference(before);
+    before = std::move(after);
+    return changes;
+  }
+
+  /// A sprite one unit square, which covers 82 pixels square with the margin for rounding.
+  static std::string Square(std::string_view name, std::string_view position,
+                            std::string_view more = "") {
+    return fmt::format(
+        "<Object name='{}' position='{}' {}><SpriteRenderer sprite='ui/white' size='1 "
+        "1'/></Object>",
+        name, position, more);
+  }
+  /// The pixels of such a square at a place in the world.
+  static Rect SquareAt(float x, float y) { return {599 + 80 * x, 359 + 80 * y, 82, 82}; }
+
+  Picture before;
+};
+
+TEST_F(PictureTest, DiffersWhereItemsChangeCameOrWentAndNowhereElse) {
+  std::string squares;
+  for (int x = -5; x <= 5; ++x) squares += Square(fmt::format("S{}", x), fmt::format("{} 2 0", x));
+  Show(squares + Square("Hidden", "0 -2 0") + Square("Gone", "-3 -2 0"));
+  Object& hidden = *Find("Hidden");
+  hidden.SetActive(false);
+  Changes();
+  EXPECT_THAT(Changes(), IsEmpty());
+
+  Find("S2")->Translate(kRight * 0.5f);
+  EXPECT_THAT(Changes(), ElementsAre(Rect{759, 519, 122, 82}));
+
+  // Far apart, each is drawn on its own.
+  Find<Renderer>("S-5")->material().color = kRed;
+  Find<Renderer>("S5")->material().color = kRed;
+  EXPECT_THAT(Changes(), UnorderedElementsAre(SquareAt(-5, 2), SquareAt(5, 2)));
+
+  hidden.SetActive(true);
+  Find("Gone")->SetActive(false);
+  EXPECT_THAT(Changes(), UnorderedElementsAre(SquareAt(0, -2), SquareAt(-3, -2)));
+}
+
+TEST_F(PictureTest, KeepsWhereAMeshWasAfterTheMeshChanges) {
+  Show("<Object name='Net'><MeshRenderer mesh='quad'/></Object>");
+  Mesh& mesh = Find<MeshRenderer>("Net")->ownMesh();
+  Changes();
+  for (Mesh::Vertex& vertex : mesh.vertices) vertex.position.x += 3;
+  mesh.Commit();
+  EXPECT_THAT(Changes(), UnorderedElementsAre(SquareAt(0, 0), SquareAt(3, 0)));
+}
+
+TEST_F(PictureTest, StaysWithinTheViewAndMergesBeyondAFewRectangles) {
+  Show(Square("Edge", "7.9 0 0") + Square("A", "-6 -4 0") + Square("B", "-3 -4 0") +
+       Square("C", "0 -4 0") + Square("D", "3 -4 0") + Square("E", "6 -4 0"));
+  Find<Renderer>("Edge")->material().color = kRed;
+  EXPECT_THAT(Changes(), ElementsAre(Rect{1231, 359, 49, 82}));
+
+  for (const char* name : {"A", "B", "C", "D", "E"}) Find<Renderer>(name)->material().color = kRed;
+  // The neighbours that waste the least when merged.
+  std::vector<float> widths;
+  for (const Rect& rect : Changes()) widths.push_back(rect.width);
+  std::ranges::sort(widths);
+  EXPECT_THAT(widths, Pointwise(FloatNear(2), {82, 82, 82, 3 * 80 + 82}));
+}
+
+TEST_F(PictureTest, IsTheWholeWindowWhenTheViewOrMostOfThePictureChanges) {
+  Show("<Object name='Big'><SpriteRenderer sprite='ui/white' size='12 8'/></Object>" +
+       Square("Small", "0 0 0"));
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"most", [] { Find<Renderer>("Big")->material().color = kRed; }},
+      {"camera", [] { Find("Camera")->Translate(kUp * 0.01f); }},
+      {"background", [] { Find<Camera>("Camera")->background = kRed; }},
+      {"light", [] { Find("Small")->Add<Light>(); }},
+      {"window", [] { Screen::SetWindowSize(1280, 801); }}};
+  for (const auto& [name, change] : changes) {
+    change();
+    const Rect window{0, 0, Screen::windowSize().x, Screen::windowSize().y};
+    EXPECT_THAT(Changes(), ElementsAre(window)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace game::test
