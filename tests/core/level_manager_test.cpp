@@ -1,6 +1,10 @@
 #include "core/level_manager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <vector>
 
 #include "engine/system/preferences.h"
 #include "support/game_test.h"
@@ -38,6 +42,37 @@ TEST_F(LevelManagerTest, ProgressOutlastsTheRunUnderItsKeysUntilAReset) {
   EXPECT_EQ(Levels::GetWinningLosingRatio(12), 0);
   EXPECT_EQ(Levels::GetLastPlayedLevelNumber(), 1);
   EXPECT_TRUE(Levels::GetEnableVibration());
+}
+
+// Each copy of the game on one folder adds its wins to those the others stored.
+TEST_F(LevelManagerTest, CopiesPlayingAtOnceKeepEveryWinAndTheBestTime) {
+  constexpr int kCopies = 4;
+  constexpr int kWins = 25;
+  Quit();
+  std::vector<pid_t> copies;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t child = fork();
+    if (child == 0) {
+      alarm(60);
+      Restart();
+      for (int win = 0; win < kWins; ++win) {
+        Levels::AddWinningGame(7);
+        Levels::SaveIfBestTimeMiliseconds(7, 100'000 - 1'000 * copy - win);
+        Frames(1);
+      }
+      Quit();
+      _exit(0);
+    }
+    copies.push_back(child);
+  }
+  for (const pid_t copy : copies) {
+    int status = -1;
+    waitpid(copy, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  Restart();
+  EXPECT_EQ(Levels::GetNumberOfWins(7), kCopies * kWins);
+  EXPECT_EQ(Preferences::GetInt("level7bestTime"), 100'000 - 1'000 * (kCopies - 1) - (kWins - 1));
 }
 
 TEST_F(LevelManagerTest, RecordsOnlyImprove) {
