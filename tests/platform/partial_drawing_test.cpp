@@ -9,6 +9,7 @@
 #include "app/board_player.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/frame/painter.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/system/screen.h"
@@ -208,6 +209,26 @@ TEST_F(DotsDrawing, AStroke) {
   }
   Stroke(dots);
   WatchSeconds(1);
+}
+
+// Solids at one depth show the one drawn last, and a solid that comes, even far away, may change
+// which that is.
+TEST_F(PartialDrawing, ASolidThatComesChangesNoTieElsewhere) {
+  OpenXml(R"(
+    <Object name="Camera" position="0 0 -10"><Camera/></Object>
+    <Object name="A" scale="4 4 1">
+      <MeshRenderer mesh="quad"><material shader="Unlit" texture="backgrounds/red_lacquer"/></MeshRenderer>
+    </Object>
+    <Object name="B" position="1 0 0" scale="4 4 1">
+      <MeshRenderer mesh="quad" color="0 1 0 1"><material shader="Unlit"/></MeshRenderer>
+    </Object>
+    <Object name="C" position="-6 3 0">
+      <MeshRenderer mesh="quad" sortingOrder="-1" color="1 1 1 0"><material shader="Unlit"/></MeshRenderer>
+    </Object>)");
+  Watch(2);
+  Find<MeshRenderer>("C")->color = kWhite;
+  Watch(2);
+  drawsInPart = false;  // It has to draw all of it.
 }
 
 }  // namespace

@@ -133,7 +133,10 @@ class GlDevice final : public GraphicsDevice {
     const Vec2 low = glm::max(Vec2(viewport.x, viewport.y), Vec2(area.x, area.y));
     const Vec2 high =
         glm::min(Vec2(viewport.right(), viewport.top()), Vec2(area.right(), area.top()));
-    if (high.x <= low.x || high.y <= low.y) return;
+    if (high.x <= low.x || high.y <= low.y) {
+      for (const Batch& batch : pass.batches) Keep(batch.state);
+      return;
+    }
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const Rect clip{low.x, low.y, high.x - low.x, high.y - low.y};
     ClipTo(clip);

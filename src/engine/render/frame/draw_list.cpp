@@ -30,15 +30,6 @@ std::array<std::uint8_t, 4> Premultiplied(Color color) {
           std::uint8_t(bytes.a)};
 }
 
-DrawState StateOf(const Picture::PlacedMesh& placed) {
-  DrawState state{.mesh = placed.mesh,
-                  .blends = placed.material.transparent || placed.material.color.a < 1,
-                  .mirrored = glm::determinant(glm::mat3(placed.toWorld)) < 0,
-                  .material = placed.material};
-  state.material.color = kWhite;
-  return state;
-}
-
 /// Sorts one camera's items into batches.
 class Batcher {
  public:
@@ -114,6 +105,27 @@ class Batcher {
 };
 
 }  // namespace
+
+DrawState StateOf(const Picture::PlacedMesh& placed) {
+  DrawState state{.mesh = placed.mesh,
+                  .blends = placed.material.transparent || placed.material.color.a < 1,
+                  .mirrored = glm::determinant(glm::mat3(placed.toWorld)) < 0,
+                  .material = placed.material};
+  state.material.color = kWhite;
+  return state;
+}
+
+std::vector<DrawState> SolidStates(const Picture::Layer& layer) {
+  std::vector<DrawState> states;
+  for (const auto& item : layer.items) {
+    const auto* placed = std::get_if<Picture::PlacedMesh>(&item);
+    if (!placed) continue;
+    const DrawState state = StateOf(*placed);
+    if (state.isSolid() && std::ranges::find(states, state) == states.end())
+      states.push_back(state);
+  }
+  return states;
+}
 
 int Batch::triangleCount() const {
   return state.mesh ? instances.size() * state.mesh->indices.size() / 3 : vertices.size() / 2;

@@ -36,6 +36,12 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+/// How a mesh is drawn, but for its place and colour.
+DrawState StateOf(const Picture::PlacedMesh& placed);
+/// The states of a layer's solid meshes, in the order in which they first come. Their batches are
+/// drawn in the reverse order, and where two solids lie at one depth the one drawn last shows.
+std::vector<DrawState> SolidStates(const Picture::Layer& layer);
+
 /// One draw call.
 struct Batch {
   DrawState state;

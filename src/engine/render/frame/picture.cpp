@@ -7,6 +7,7 @@
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame/clip_area.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/world.h"
@@ -232,6 +233,10 @@ std::vector<Rect> Picture::Difference(const Picture& other) const {
   if (windowSize != other.windowSize ||
       !std::ranges::equal(layers, other.layers, {}, &Layer::view, &Layer::view)) {
     return {window};
+  }
+  // A solid that comes or goes may change which of two others at one depth shows, anywhere.
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (SolidStates(layers[i]) != SolidStates(other.layers[i])) return {window};
   }
   Rectangles rects(window);
   for (std::size_t i = 0; i < layers.size(); ++i) AddDifference(other.layers[i], layers[i], rects);
