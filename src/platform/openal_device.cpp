@@ -10,7 +10,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/audio/audio_source.h"
@@ -28,8 +27,6 @@ constexpr float kPieceSeconds = 0.25f;
 /// Real seconds of silence before the device stops mixing. A device plays a little behind, so this
 /// leaves it the tail of the last sound.
 constexpr double kSilenceBeforePause = 1;
-/// The name of the device that OpenAL Soft opens when told to play into nothing.
-constexpr std::string_view kNoOutput = "No Output";
 
 std::vector<float> OnBothSides(const std::vector<float>& mono) {
   std::vector<float> stereo(2 * mono.size());
@@ -264,11 +261,6 @@ ALCdevice* OpenQuietly() {
   if (muted) dup2(terminal, STDERR_FILENO);
   close(nowhere);
   close(terminal);
-  // OpenAL's stand-in for a missing card mixes every sound for nobody to hear.
-  if (device && std::string_view(alcGetString(device, ALC_ALL_DEVICES_SPECIFIER)) == kNoOutput) {
-    alcCloseDevice(device);
-    return nullptr;
-  }
   return device;
 }
 

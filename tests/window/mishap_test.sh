@@ -11,14 +11,12 @@ install -D /dev/stdin "$preferences" <<END
 END
 still_stored() { grep -q '"precious" value="7"' "$preferences" || fail "a stored value is lost"; }
 
-echo "Without a sound device, or with one that plays into nothing, it plays in silence."
-for drivers in none null; do
-  ALSOFT_DRIVERS=$drivers start_game "$prefix/bin/mahjong"
-  eventually logged "Scene TitleScene"
-  stop_game TERM
-  logged "warning: No sound device was found" || fail "with $drivers, it did not say why it is silent"
-  still_stored
-done
+echo "Without a sound device it plays in silence."
+ALSOFT_DRIVERS=none start_game "$prefix/bin/mahjong"
+eventually logged "Scene TitleScene"
+stop_game TERM
+logged "warning: No sound device was found" || fail "it did not say why it is silent"
+still_stored
 
 echo "With nowhere to keep progress it says so, once."
 start_game env -u HOME -u XDG_DATA_HOME "$prefix/bin/mahjong"
