@@ -48,17 +48,17 @@ void Engine::Frame(double realSeconds) {
   World::BeginNewComponents();
 
   while (Time::NextPhysicsStep()) {
-    World::Run(&Component::OnPhysicsStep);
+    World::Run(&Component::OnPhysicsStep, &ComponentType::FrameHooks::physicsStep);
     Physics::Step();
   }
   Physics::Show();
 
   RoutePointer();
-  World::Run(&Component::OnFrame);
+  World::Run(&Component::OnFrame, &ComponentType::FrameHooks::frame);
   Scheduler::Run();
   AdvanceTweens();
   Gui::Run();
-  World::Run(&Component::OnLateFrame);
+  World::Run(&Component::OnLateFrame, &ComponentType::FrameHooks::lateFrame);
 
   // Whatever is new has begun before it is drawn.
   World::RemoveDoomed();

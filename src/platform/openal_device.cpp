@@ -10,10 +10,12 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_file.h"
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 
 namespace game::platform {
 namespace {
@@ -22,6 +24,9 @@ constexpr float kLongestDecodedSeconds = 8;
 /// A stream keeps this many pieces queued.
 constexpr int kStreamPieces = 8;
 constexpr float kPieceSeconds = 0.25f;
+/// Real seconds of silence before the device stops mixing. A device plays a little behind, so this
+/// leaves it the tail of the last sound.
+constexpr double kSilenceBeforePause = 1;
 
 std::vector<float> OnBothSides(const std::vector<float>& mono) {
   std::vector<float> stereo(2 * mono.size());
@@ -161,6 +166,7 @@ class OpenAlDevice : public Interface {
   const Context& context() const { return context_; }
 
   void Start(SoundId id, const AudioClip& clip, const SoundSettings& settings) override {
+    Wake();
     try {
       const auto voice = clip.length > kLongestDecodedSeconds
                              ? voices_.try_emplace(id, clip.file)
@@ -181,9 +187,37 @@ class OpenAlDevice : public Interface {
     for (auto voice = voices_.begin(); voice != voices_.end();) {
       voice = voice->second.Update() ? std::next(voice) : voices_.erase(voice);
     }
+    if (!voices_.empty()) {
+      silentSince_.reset();
+    } else if (!silentSince_) {
+      silentSince_ = Time::realNow();
+    } else if (!isPaused_ && Time::realNow() - *silentSince_ >= kSilenceBeforePause) {
+      isPaused_ = true;
+      SetPaused(true);
+    }
   }
 
+ protected:
+  /// Whether the device mixes: it rests once nothing has sounded for a while, and wakes for the
+  /// next sound.
+  bool isRunning() const { return !isPaused_; }
+
  private:
+  /// Stops or restarts the device's mixing, which costs time even while nothing plays.
+  virtual void SetPaused(bool paused) {
+    if (alcIsExtensionPresent(context_.device(), "ALC_SOFT_pause_device") != ALC_TRUE) return;
+    if (paused) {
+      alcDevicePauseSOFT(context_.device());
+    } else {
+      alcDeviceResumeSOFT(context_.device());
+    }
+  }
+
+  void Wake() {
+    silentSince_.reset();
+    if (std::exchange(isPaused_, false)) SetPaused(false);
+  }
+
   const Buffer& Decoded(const AudioClip& clip) {
     if (const auto found = decoded_.find(clip.file); found != decoded_.end()) return found->second;
     SoundFile file(clip.file);
@@ -194,6 +228,9 @@ class OpenAlDevice : public Interface {
   Context context_;
   std::map<std::string, Buffer> decoded_;
   std::map<SoundId, Voice> voices_;
+  /// The real time at which the last sound ended, while none plays.
+  std::optional<double> silentSince_;
+  bool isPaused_ = false;
 };
 
 class Loopback : public OpenAlDevice<LoopbackAudioDevice> {
@@ -202,9 +239,16 @@ class Loopback : public OpenAlDevice<LoopbackAudioDevice> {
 
   std::vector<float> Render(int frames) override {
     std::vector<float> samples(2 * frames);
-    alcRenderSamplesSOFT(context().device(), samples.data(), frames);
+    // As a paused sound card would, it plays nothing and moves no sound on.
+    if (isRunning()) alcRenderSamplesSOFT(context().device(), samples.data(), frames);
     return samples;
   }
+
+  bool isMixing() const override { return isRunning(); }
+
+ private:
+  // A loopback device cannot pause: it mixes only when asked to.
+  void SetPaused(bool /*paused*/) override {}
 };
 
 /// Each sound system that is tried in vain complains on the terminal, at a length that would bury

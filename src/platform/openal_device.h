@@ -21,6 +21,8 @@ class LoopbackAudioDevice : public AudioDevice {
 
   /// Mixes the next frames, as left and right samples in turn.
   virtual std::vector<float> Render(int frames) = 0;
+  /// False once nothing has sounded for a second, as a sound card then rests, until the next sound.
+  virtual bool isMixing() const = 0;
 };
 
 /// Null when OpenAL cannot provide one.

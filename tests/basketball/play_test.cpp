@@ -3,6 +3,7 @@
 #include "core/sound_fx_manager.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/render/frame/picture.h"
 #include "engine/scene/time.h"
 #include "engine/system/screen.h"
 #include "games/basketball/adaptive_camera.h"
@@ -154,6 +155,25 @@ TEST_F(PlayTest, TheCameraKeepsThePivotOnItsEdgeAndTheBallAtFourFifths) {
     };
     EXPECT_NEAR(across(Find("pivot")->position()), 0, 0.005);
     EXPECT_NEAR(across(ball().object().position()), 0.8, 0.01);
+  }
+}
+
+// What moves on the court may be drawn again where it moves, but a view that moves is drawn whole.
+TEST_F(PlayTest, TheViewComesToRestWithTheBallInHand) {
+  Play("ArcadeGameScene");
+  for (const Vec2& place : {Vec2(-2, 1), Vec2(1, 4), Vec2(6, 2)}) {
+    PlaceBall(place);
+    Frames(50);
+    Picture before;
+    Picture after;
+    before.Record();
+    for (int frame = 0; frame < 50; ++frame) {
+      Frames(1);
+      after.Record();
+      ASSERT_TRUE(std::ranges::equal(after.layers, before.layers, {}, &Picture::Layer::view,
+                                     &Picture::Layer::view))
+          << place.x << " " << place.y << ", frame " << frame;
+    }
   }
 }
 

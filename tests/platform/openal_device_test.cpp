@@ -100,6 +100,17 @@ TEST_P(OpenAlDeviceTest, PlaysEveryCycleOnceAcrossAPause) {
   EXPECT_LT(Record(1).peak(), 0.001f);
 }
 
+TEST_P(OpenAlDeviceTest, RestsWhileSilentAndWakesForTheWholeOfTheNextSound) {
+  for (int round = 0; round < 2; ++round) {
+    source.Play();
+    EXPECT_TRUE(device->isMixing()) << round;
+    EXPECT_NEAR(Record(GetParam() + 0.2).cycles(), GetParam() * kToneHz, 3) << round;
+    EXPECT_TRUE(device->isMixing()) << round;
+    Record(1.2);
+    EXPECT_FALSE(device->isMixing()) << round;
+  }
+}
+
 TEST_P(OpenAlDeviceTest, FollowsVolumePitchAndStop) {
   source.loop = true;
   source.Play();

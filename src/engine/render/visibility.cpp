@@ -16,8 +16,12 @@ Sight::Sight(const Camera& camera) : layers_(camera.layerMask()) {
 }
 
 bool Sight::Sees(const Renderer& renderer) const {
-  if (!renderer.enabled() || !(renderer.object().layer & layers_)) return false;
-  const Bounds bounds = renderer.bounds();
+  return renderer.enabled() && (renderer.object().layer & layers_) &&
+         Sees(renderer.object().layer, renderer.bounds());
+}
+
+bool Sight::Sees(LayerMask layer, const Bounds& bounds) const {
+  if (!(layer & layers_)) return false;
   return std::ranges::all_of(planes_, [&](Vec4 plane) {
     const float reach = glm::dot(glm::abs(Vec3(plane)), glm::abs(bounds.extents()));
     return glm::dot(plane, Vec4(bounds.center, 1)) + reach >= 0;

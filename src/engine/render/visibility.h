@@ -17,6 +17,8 @@ class Sight {
 
   /// Whether the renderer is enabled, on one of the camera's layers and, by its bounds, in view.
   bool Sees(const Renderer& renderer) const;
+  /// Whether something on that layer, within those bounds in the world, is in view.
+  bool Sees(LayerMask layer, const Bounds& bounds) const;
 
  private:
   LayerMask layers_;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/strings.h"
@@ -14,14 +15,30 @@ namespace game::inline engine {
 class Component;
 
 struct ComponentType {
+  /// Which of the hooks that run every frame the class has, itself or through a base of its own.
+  /// A frame calls no others, which would do nothing.
+  struct FrameHooks {
+    bool physicsStep = true;
+    bool frame = true;
+    bool lateFrame = true;
+  };
+
   std::string name;  ///< The class's name without its namespaces.
   Component* (*make)();
   const TypeTable& table;
+  FrameHooks hooks;
 
   template <class T>
   static const ComponentType& Of() {
-    static const ComponentType type{ClassName(typeid(T)), []() -> Component* { return new T(); },
-                                    TableOf<T>()};
+    // A hook that no class below Component defines is named as Component's own.
+    using Inherited = void (Component::*)();
+    static const ComponentType type{
+        ClassName(typeid(T)),
+        []() -> Component* { return new T(); },
+        TableOf<T>(),
+        {.physicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), Inherited>,
+         .frame = !std::is_same_v<decltype(&T::OnFrame), Inherited>,
+         .lateFrame = !std::is_same_v<decltype(&T::OnLateFrame), Inherited>}};
     return type;
   }
 

@@ -112,9 +112,13 @@ int World::ObjectCount() {
   return static_cast<int>(count);
 }
 
-void World::Run(void (Component::*hook)()) {
+void World::Run(void (Component::*hook)(), bool ComponentType::FrameHooks::*has) {
   // A copy, since a hook may change the tree. Nothing in it is freed before the frame ends.
-  for (Component* component : std::vector(Components())) {
+  std::vector<Component*> called;
+  for (Component* component : Components()) {
+    if (component->type().hooks.*has) called.push_back(component);
+  }
+  for (Component* component : called) {
     if (component->begun_ && component->activated_)
       Guarded(component, [&] { (component->*hook)(); });
   }

@@ -57,8 +57,8 @@ class World {
   /// How many objects the scene holds, inactive ones included.
   static int ObjectCount();
 
-  /// Runs a hook on every active component that has begun.
-  static void Run(void (Component::*hook)());
+  /// Runs a hook on every active component that has begun and whose class has it.
+  static void Run(void (Component::*hook)(), bool ComponentType::FrameHooks::*has);
   /// Runs OnBegin on the active components that have not had it.
   static void BeginNewComponents();
   /// Carries out the removals that have been asked for.

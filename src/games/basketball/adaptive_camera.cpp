@@ -18,6 +18,8 @@ constexpr float kBallViewportX = 0.8f;
 constexpr float kLowBallY = 3;
 constexpr float kLowBallSize = 5;
 constexpr float kRisePerSize = 0.8f;
+/// Views whose edges lie closer than this look the same.
+constexpr float kLeastVisiblePixels = 0.5f;
 
 /// In units for a move, and in degrees for a turn.
 constexpr float kCloseEnough = 0.05f;
@@ -80,9 +82,10 @@ void AdaptiveCamera::ResizeCam(Vec3 ballPos) {
 void AdaptiveCamera::ResizeCam(float newSize) {
   Log("AdaptiveCamera ResizeCam to newSize={} fromSize={}", newSize, fromSize);
   if (trackedBallPos.y < kLowBallY) newSize = std::max(newSize, kLowBallSize);
-  if (newSize != fromSize) {
+  newSize = std::min(std::max(newSize, minCameraSize), maxCameraSize);
+  if (LooksApart(newSize, needResize ? toSize : thisCamera->orthographicSize)) {
     fromSize = thisCamera->orthographicSize;
-    toSize = std::min(std::max(newSize, minCameraSize), maxCameraSize);
+    toSize = newSize;
     needResize = true;
     currentLerpTime = 0;
   }
@@ -114,6 +117,14 @@ float AdaptiveCamera::ViewportX(Vec3 point) const {
   return (thisCamera->WorldToScreen(point).x - view.x) / view.width;
 }
 
+bool AdaptiveCamera::LooksApart(float size, float otherSize) const {
+  // A change of size moves the far edges of the view by this many pixels.
+  const Rect view = thisCamera->pixelRect();
+  const float pixels = std::abs(size - otherSize) * std::max(view.width, view.height) /
+                       std::max(std::min(size, otherSize), minCameraSize);
+  return pixels >= kLeastVisiblePixels;
+}
+
 float AdaptiveCamera::rise() const {
   return std::max(thisCamera->orthographicSize - risesFromSize, 0.0f) * kRisePerSize;
 }
@@ -133,7 +144,11 @@ void AdaptiveCamera::Resize() {
 
 void AdaptiveCamera::KeepPivotOnEdge() {
   const float offset = ViewportX(leftSidePivot->position());
-  if (std::abs(offset) <= cameraDeltaMoveOffset || !shooter->currentBall) return;
+  const float pixels = std::abs(offset) * thisCamera->pixelRect().width;
+  if (std::abs(offset) <= cameraDeltaMoveOffset || pixels < kLeastVisiblePixels ||
+      !shooter->currentBall) {
+    return;
+  }
   trackedBallPos = shooter->currentBall->object().position();
   ResizeCam(trackedBallPos);
 

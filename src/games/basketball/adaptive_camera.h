@@ -57,6 +57,8 @@ class AdaptiveCamera : public Component {
 
  private:
   float ViewportX(Vec3 point) const;
+  /// Whether the view would look any different at the one size than at the other.
+  bool LooksApart(float size, float otherSize) const;
   float rise() const;
   bool IsAloft(const Ball& ball) const;
   void Resize();

@@ -89,21 +89,40 @@ class Recorder final : public Brush {
   float pixelsPerUnit_;  ///< One unit in front of the camera.
 };
 
+/// What every camera asks of an enabled renderer, read once for all of them.
+struct Shown {
+  Renderer* renderer;
+  LayerMask layer;
+  Bounds bounds;
+  Vec4 position;
+};
+
+std::vector<Shown> EnabledAmong(const std::vector<Renderer*>& renderers) {
+  std::vector<Shown> shown;
+  shown.reserve(renderers.size());
+  for (Renderer* renderer : renderers) {
+    if (!renderer->enabled()) continue;
+    const Object& object = renderer->object();
+    shown.push_back({renderer, object.layer, renderer->bounds(), object.matrix()[3]});
+  }
+  return shown;
+}
+
 struct Seen {
   int sortingOrder;
   float distance;
   Renderer* renderer;
 };
 
-std::vector<Seen> InDrawingOrder(const std::vector<Renderer*>& renderers, const Camera& camera) {
+std::vector<Seen> InDrawingOrder(const std::vector<Shown>& renderers, const Camera& camera) {
   const Sight sight(camera);
   const Vec4 toDistance = glm::transpose(camera.viewMatrix())[2];
   std::vector<Seen> seen;
   seen.reserve(renderers.size());
-  for (Renderer* renderer : renderers) {
-    if (!sight.Sees(*renderer)) continue;
+  for (const Shown& shown : renderers) {
+    if (!sight.Sees(shown.layer, shown.bounds)) continue;
     seen.push_back(
-        {renderer->sortingOrder, glm::dot(toDistance, renderer->object().matrix()[3]), renderer});
+        {shown.renderer->sortingOrder, glm::dot(toDistance, shown.position), shown.renderer});
   }
   std::ranges::stable_sort(seen, [](const Seen& a, const Seen& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -245,7 +264,7 @@ std::vector<Rect> Picture::Difference(const Picture& other) const {
 
 void Picture::Record() {
   const std::vector<Camera*> cameras = Camera::All();
-  const std::vector<Renderer*> renderers = FindAll<Renderer>();
+  const std::vector<Shown> renderers = EnabledAmong(FindAll<Renderer>());
   windowSize = Screen::windowSize();
   layers.resize(cameras.size());
 
