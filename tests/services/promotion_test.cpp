@@ -84,7 +84,8 @@ TEST_F(PromotionTest, APromotionRequestEncodesItsValues) {
   Frames(1);
   EXPECT_EQ(server.requests().at(0).target,
             "/apps/promo/getPromo.php?app=Tiles%20%26%20more&freeVersion=a%3Db&os=Linux");
-  EXPECT_EQ(log().Count("OnPromoLoaded promoData=Try archery"), 1);
+  EXPECT_EQ(log().Count("OnPromoLoaded 11 bytes"), 1);
+  EXPECT_EQ(log().Count("archery"), 0) << "the reply's text is never logged";
 }
 
 TEST_F(PromotionTest, ARequestNeedsAServerAndEndsWithItsScene) {

@@ -68,7 +68,8 @@ Routine ScreenController::GetPromo(std::string appName, std::string freeVersion,
 }
 
 Routine ScreenController::OnPromoLoaded(std::string promoData) {
-  Log("OnPromoLoaded promoData={}", promoData);
+  // What a server sends is not the log's to keep: only how much came.
+  Log("OnPromoLoaded {} bytes", promoData.size());
   co_await NextFrame();
 }
 
