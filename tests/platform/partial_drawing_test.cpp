@@ -9,6 +9,7 @@
 #include "app/board_player.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/frame/painter.h"
+#include "engine/render/frame/picture.h"
 #include "engine/render/meshes/mesh.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -40,8 +41,18 @@ class PartialDrawing : public GameTest {
     whole_.emplace(*wholeDevice_);
   }
 
-  /// Holds the window, drawn where it changed, to the same picture drawn whole.
+  /// Holds the window, drawn where it changed, to the same picture drawn whole; and a picture that
+  /// says it is current to what recording the scene would make.
   void Check() {
+    const bool current = kept_.IsCurrent();
+    Picture recorded;
+    recorded.Record();
+    if (current) {
+      ++currentFrames;
+      ASSERT_TRUE(recorded == kept_) << "a picture kept as current differs from the scene";
+    }
+    kept_ = std::move(recorded);
+
     if (part_->Paint() && part_->stats().drawnShare < 1) ++partialDraws;
     const Image drawn = partDevice_->ReadPixels();
     const Image expected = whole_->Capture();
@@ -107,17 +118,20 @@ class PartialDrawing : public GameTest {
     // Had it drawn only whole windows, the comparisons would have shown little.
     if (drawsInPart) {
       EXPECT_GT(partialDraws, 0);
+      EXPECT_GT(currentFrames, 0);
     }
   }
 
   bool drawsInPart = true;
   int partialDraws = 0;
+  int currentFrames = 0;
 
  private:
   std::unique_ptr<GraphicsDevice> partDevice_;
   std::unique_ptr<GraphicsDevice> wholeDevice_;
   std::optional<Painter> part_;
   std::optional<Painter> whole_;
+  Picture kept_;
   int mismatches = 0;
 };
 
@@ -166,7 +180,7 @@ TEST_P(BoardDrawing, FromItsDealThroughMatchesAndAZoom) {
 
 TEST_F(PartialDrawing, TheTitle) {
   Load("TitleScene");
-  WatchSeconds(4);
+  WatchSeconds(6);  // Until the petals have fallen and it stands still.
 }
 
 TEST_F(PartialDrawing, ASwipeThroughTheLevels) {

@@ -89,6 +89,16 @@ void LineRenderer::Draw(Brush& brush) {
   }
 }
 
+bool LineRenderer::NoteLook() {
+  // Compared where they are, since a copy of the points would cost as much as a draw.
+  if (points == noted_.points && width == noted_.width && startColor == noted_.startColor &&
+      endColor == noted_.endColor && material_->color == noted_.tint) {
+    return false;
+  }
+  noted_ = {points, width, startColor, endColor, material_->color};
+  return true;
+}
+
 void LineRenderer::Describe(Schema<LineRenderer>& schema) {
   schema.Base<Renderer>()
       .Field("points", &LineRenderer::points)

@@ -18,6 +18,20 @@ class LineRenderer : public Renderer {
   void Draw(Brush& brush) override;
 
   static void Describe(Schema<LineRenderer>& schema);
+
+ protected:
+  bool NoteLook() override;
+
+ private:
+  struct Look {
+    std::vector<Vec3> points;
+    float width = 0;
+    Color startColor;
+    Color endColor;
+    Color tint;
+  };
+
+  Look noted_;
 };
 
 }  // namespace game::inline engine

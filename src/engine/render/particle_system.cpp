@@ -149,6 +149,11 @@ void ParticleSystem::Draw(Brush& brush) {
   }
 }
 
+// Particles move and age every frame; only an empty system looks the same from one to the next.
+bool ParticleSystem::NoteLook() {
+  return Note(notedEmpty_, particles_.empty()) || !particles_.empty();
+}
+
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Base<Renderer>()
       .Field("emitting", &ParticleSystem::emitting)

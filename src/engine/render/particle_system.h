@@ -79,6 +79,9 @@ class ParticleSystem : public Renderer {
 
   static void Describe(Schema<ParticleSystem>& schema);
 
+ protected:
+  bool NoteLook() override;
+
  private:
   struct Particle {
     Vec3 position;
@@ -98,6 +101,7 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   RandomSource random_ = NewRandomSource();
   bool playing_ = false;
+  bool notedEmpty_ = false;
   bool burstIsDue_ = false;
   float time_ = 0;
   float owed_ = 0;  ///< The fraction of a particle that `rate` has not yet brought out.

@@ -42,6 +42,13 @@ void Renderer::SetMaterial(SharedMaterial material) {
 
 SharedMaterial Renderer::DefaultMaterial() { return std::make_shared<Material>(); }
 
+std::uint64_t Renderer::look() {
+  const bool moved = Note(placing_, {object().matrix(), object().layer, sortingOrder, enabled()});
+  // Both are noted in any case.
+  if (NoteLook() || moved) ++look_;
+  return look_;
+}
+
 void Renderer::Describe(Schema<Renderer>& schema) {
   schema.Base<Component>()
       .Field("sortingOrder", &Renderer::sortingOrder)
@@ -76,6 +83,11 @@ void SpriteRenderer::Draw(Brush& brush) {
                  .color = color * material_->color});
     }
   }
+}
+
+bool SpriteRenderer::NoteLook() {
+  const Texture* texture = sprite ? sprite->texture : nullptr;
+  return Note(noted_, {sprite, texture ? texture->revision : 0, color, size, material_->color});
 }
 
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {

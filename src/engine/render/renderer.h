@@ -3,7 +3,12 @@
 // A camera draws its opaque meshes first. Everything else follows by `sortingOrder`, then from far
 // to near, then in tree order, and is hidden only by opaque meshes in front of it. Fields may be
 // changed at any time: a frame is drawn when, and only when, its picture differs from the last.
+//
+// A class whose Draw reads more than its object and its fields overrides NoteLook to compare that
+// too, or draws every frame.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/render/brush.h"
 #include "engine/render/material.h"
@@ -28,13 +33,41 @@ class Renderer : public Component {
 
   virtual void Draw(Brush& brush) = 0;
 
+  /// Changes whenever what Draw would add may have: with the object's place or layer, the sorting
+  /// order, whether it is enabled, or what NoteLook compares. A picture that has noted this of
+  /// every renderer can tell, without drawing, that it would come out the same.
+  std::uint64_t look();
+
   static void Describe(Schema<Renderer>& schema);
 
  protected:
+  /// Compares what Draw reads with what it read when last noted, and notes it; says whether it
+  /// differs. Without an override a renderer looks different every frame.
+  virtual bool NoteLook() { return true; }
+
+  template <class T>
+  static bool Note(T& noted, const T& now) {
+    if (noted == now) return false;
+    noted = now;
+    return true;
+  }
+
   SharedMaterial material_ = DefaultMaterial();
 
  private:
+  struct Placing {
+    Mat4 matrix{0};
+    LayerMask layer = 0;
+    int sortingOrder = 0;
+    bool enabled = false;
+
+    bool operator==(const Placing&) const = default;
+  };
+
   static SharedMaterial DefaultMaterial();
+
+  Placing placing_;
+  std::uint64_t look_ = 0;
 };
 
 /// Shows a sprite around its pivot.
@@ -49,6 +82,22 @@ class SpriteRenderer : public Renderer {
   void Draw(Brush& brush) override;
 
   static void Describe(Schema<SpriteRenderer>& schema);
+
+ protected:
+  bool NoteLook() override;
+
+ private:
+  struct Look {
+    const Sprite* sprite = nullptr;
+    int textureRevision = 0;
+    Color color;
+    Vec2 size;
+    Color tint;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  Look noted_;
 };
 
 }  // namespace game::inline engine

@@ -93,6 +93,7 @@ const TextLayout& Text::layout() const {
     layout_ = font ? LayOut(text, format) : TextLayout();
     laidOutText_ = text;
     laidOutFormat_ = format;
+    ++layoutRevision_;
   }
   return layout_;
 }
@@ -138,6 +139,16 @@ void Text::Draw(Brush& brush) {
     painter.Paint(glyph, {}, 0,
                   (glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color) * tint);
   }
+}
+
+bool Text::NoteLook() {
+  layout();
+  if (Note(noted_, {layoutRevision_, color, material_->color, shadow, outline}) || changingSize_) {
+    return true;
+  }
+  // A picture kept for this frame counts as this text drawn again, at the same size.
+  if (drawnFrame_ == Time::frameCount() - 1) drawnFrame_ = Time::frameCount();
+  return false;
 }
 
 void Text::Describe(Schema<Text>& schema) {

@@ -41,13 +41,28 @@ class Text : public Renderer {
 
   static void Describe(Schema<Text>& schema);
 
+ protected:
+  bool NoteLook() override;
+
  private:
+  struct Look {
+    long layoutRevision = -1;
+    Color color;
+    Color tint;
+    Vec2 shadow;
+    float outline = 0;
+
+    bool operator==(const Look&) const = default;
+  };
+
   /// Notes the em's size on the screen, and says whether it differs from the frame before.
   bool IsChangingSize(float pixels);
 
   mutable TextLayout layout_;
   mutable std::string laidOutText_;
   mutable TextFormat laidOutFormat_;
+  mutable long layoutRevision_ = 0;
+  Look noted_;
 
   float drawnPixels_ = 0;
   long drawnFrame_ = -1;

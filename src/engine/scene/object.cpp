@@ -163,17 +163,23 @@ void Object::Notify(const std::function<void(Component&)>& hook) {
   }
 }
 
+// Many components set a place every frame that is mostly the same, which should leave the matrices
+// of the object and all below it as they are.
 void Object::SetLocalPosition(Vec3 position) {
+  if (position == localPosition_) return;
   localPosition_ = position;
   InvalidateMatrix();
 }
 
 void Object::SetLocalRotation(Quat rotation) {
-  localRotation_ = glm::normalize(rotation);
+  rotation = glm::normalize(rotation);
+  if (rotation == localRotation_) return;
+  localRotation_ = rotation;
   InvalidateMatrix();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+  if (scale == localScale_) return;
   localScale_ = scale;
   InvalidateMatrix();
 }

@@ -14,6 +14,14 @@ struct State {
   std::vector<Component*> components;
   long componentsVersion = -1;
 
+  /// The components whose class has a frame hook, for each hook, as of a version.
+  struct Hooked {
+    bool ComponentType::FrameHooks::*has;
+    long version = -1;
+    std::vector<Component*> components;
+  };
+  std::vector<Hooked> hooked;
+
   std::vector<Handle<Component>> awaitingBegin;
   std::vector<Handle<Object>> doomedObjects;
   std::vector<Handle<Component>> doomedComponents;
@@ -113,12 +121,18 @@ int World::ObjectCount() {
 }
 
 void World::Run(void (Component::*hook)(), bool ComponentType::FrameHooks::*has) {
-  // A copy, since a hook may change the tree. Nothing in it is freed before the frame ends.
-  std::vector<Component*> called;
-  for (Component* component : Components()) {
-    if (component->type().hooks.*has) called.push_back(component);
+  auto hooked = std::ranges::find(state.hooked, has, &State::Hooked::has);
+  if (hooked == state.hooked.end()) hooked = state.hooked.insert(hooked, {has});
+  if (hooked->version != state.version) {
+    hooked->version = state.version;
+    hooked->components.clear();
+    for (Component* component : Components()) {
+      if (component->type().hooks.*has) hooked->components.push_back(component);
+    }
   }
-  for (Component* component : called) {
+  // A hook may change the tree, but the list stays as it is until the next call, and nothing in
+  // it is freed before the frame ends.
+  for (Component* component : hooked->components) {
     if (component->begun_ && component->activated_)
       Guarded(component, [&] { (component->*hook)(); });
   }

@@ -47,6 +47,11 @@ void CanvasImage::Draw(Brush& brush) {
   SpriteRenderer::Draw(cropping);
 }
 
+bool CanvasImage::NoteLook() {
+  const bool sprite = SpriteRenderer::NoteLook();
+  return Note(notedFill_, {fillAmount, fillsUpwards}) || sprite;
+}
+
 void CanvasImage::Describe(Schema<CanvasImage>& schema) {
   schema.Base<SpriteRenderer>()
       .Field("fillAmount", &CanvasImage::fillAmount)

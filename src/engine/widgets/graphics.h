@@ -15,6 +15,12 @@ class CanvasImage : public SpriteRenderer {
   void Draw(Brush& brush) override;
 
   static void Describe(Schema<CanvasImage>& schema);
+
+ protected:
+  bool NoteLook() override;
+
+ private:
+  std::pair<float, bool> notedFill_;
 };
 
 /// Plain text at a size for reading on a canvas.

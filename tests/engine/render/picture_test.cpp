@@ -6,9 +6,13 @@
 
 #include "engine/components.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/meshes/mesh.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/text.h"
 #include "engine/support/bare_engine_test.h"
 #include "engine/system/screen.h"
+#include "engine/widgets/graphics.h"
 
 namespace game::inline engine {
 
@@ -24,6 +28,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pointwise;
 using testing::UnorderedElementsAre;
 
@@ -119,6 +124,62 @@ TEST_F(PictureTest, IsTheWholeWindowWhenTheViewOrMostOfThePictureChanges) {
     change();
     const Rect window{0, 0, Screen::windowSize().x, Screen::windowSize().y};
     EXPECT_THAT(Changes(), ElementsAre(window)) << name;
+  }
+}
+
+/// Whatever a picture is drawn from, once changed, makes it no longer current, and only then.
+TEST_F(PictureTest, IsCurrentUntilAnythingThatItShowsChanges) {
+  Show(
+      Square("Sprite", "-4 0 0") +
+      "<Object name='Canvas' position='-2 0 0'><CanvasImage sprite='ui/white' size='1 1'/></Object>"
+      "<Object name='Words' position='0 2 0'><TextMesh text='A'/></Object>"
+      "<Object name='Net' position='2 0 0'><MeshRenderer mesh='quad'/></Object>"
+      "<Object name='Line'><LineRenderer/></Object>"
+      "<Object name='Sparks' position='0 -2 0'><ParticleSystem/></Object>");
+  Find<LineRenderer>("Line")->points = {{-1, -3, 0}, {1, -3, 0}};
+  Changes();
+  Texture drawn{.name = "drawn", .width = 1, .height = 1, .pixels = {255, 255, 255, 255}};
+  const Sprite onDrawn{.name = "drawn", .texture = &drawn, .uv = {0, 0, 1, 1}, .size = {1, 1}};
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a sprite's colour", [] { Find<SpriteRenderer>("Sprite")->color = kRed; }},
+      {"its shared material", [] { Find<Renderer>("Sprite")->sharedMaterial()->color = kCyan; }},
+      {"its size",
+       [] {
+         Find<SpriteRenderer>("Sprite")->size = {2, 1};
+       }},
+      {"its sprite", [&] { Find<SpriteRenderer>("Sprite")->sprite = &onDrawn; }},
+      {"its texture's pixels", [&] { ++drawn.revision; }},
+      {"its place", [] { Find("Sprite")->Translate(kUp); }},
+      {"its order", [] { Find<Renderer>("Canvas")->sortingOrder = -1; }},
+      {"its switch", [] { Find<Renderer>("Sprite")->SetEnabled(false); }},
+      {"a canvas's fill", [] { Find<CanvasImage>("Canvas")->fillAmount = 0.5f; }},
+      {"a text", [] { Find<Text>("Words")->text = "B"; }},
+      {"its colour", [] { Find<Text>("Words")->color = kGreen; }},
+      {"its outline", [] { Find<Text>("Words")->outline = 0.1f; }},
+      {"a mesh's colour", [] { Find<MeshRenderer>("Net")->color = kRed; }},
+      {"its shape",
+       [] {
+         Mesh& mesh = Find<MeshRenderer>("Net")->ownMesh();
+         mesh.vertices[0].position.y -= 0.5f;
+         mesh.Commit();
+       }},
+      {"a line", [] { Find<LineRenderer>("Line")->points[1].y += 1; }},
+      {"something new", [] { Instantiate(*Find("Canvas")); }},
+      {"the camera", [] { Find("Camera")->Translate(kRight * 0.01f); }},
+      {"its background", [] { Find<Camera>("Camera")->background = kRed; }},
+      {"the window", [] { Screen::SetWindowSize(1280, 801); }},
+      // Last, since they move from then on.
+      {"particles", [&] {
+         Find<ParticleSystem>("Sparks")->burst = 5;
+         Find<ParticleSystem>("Sparks")->Play();
+         Frames(1);
+       }}};
+  for (const auto& [name, change] : changes) {
+    Frames(1);
+    EXPECT_TRUE(before.IsCurrent()) << "before " << name;
+    change();
+    EXPECT_FALSE(before.IsCurrent()) << name;
+    EXPECT_THAT(Changes(), Not(IsEmpty())) << name;
   }
 }
 

@@ -22,13 +22,13 @@ Painter::~Painter() = default;
 
 bool Painter::Paint() {
   ReleaseUnusedAssets();
+  if (!invalid_ && shown_->IsCurrent()) return false;
   next_->Record();
   std::vector<Rect> changed;
-  if (!invalid_) {
-    changed = next_->Difference(*shown_);
-    if (changed.empty()) return false;
-  }
+  if (!invalid_) changed = next_->Difference(*shown_);
+  // Even when they look the same: what is current is told from the newer one.
   std::swap(shown_, next_);
+  if (!invalid_ && changed.empty()) return false;
   invalid_ = false;
 
   DrawList list(*shown_);

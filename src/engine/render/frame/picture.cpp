@@ -264,13 +264,17 @@ std::vector<Rect> Picture::Difference(const Picture& other) const {
 
 void Picture::Record() {
   const std::vector<Camera*> cameras = Camera::All();
-  const std::vector<Shown> renderers = EnabledAmong(FindAll<Renderer>());
+  const std::vector<Renderer*>& all = FindAll<Renderer>();
+  const std::vector<Shown> renderers = EnabledAmong(all);
   windowSize = Screen::windowSize();
   layers.resize(cameras.size());
+  source_.worldVersion = World::version();
+  source_.cameras.clear();
 
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     Layer& layer = layers[i];
     layer.view = ViewOf(*cameras[i]);
+    source_.cameras.push_back({cameras[i], cameras[i]->layerMask(), layer.view});
     layer.items.clear();
     if (layer.view.viewport.width == 0 || layer.view.viewport.height == 0) {
       layer.view = {};
@@ -286,6 +290,22 @@ void Picture::Record() {
   for (Layer& layer : layers) {
     for (auto& item : layer.items) std::visit([](auto& placed) { Stamp(placed); }, item);
   }
+  // And after drawing, which a text compares with the frame before.
+  source_.looks.clear();
+  for (Renderer* renderer : all) source_.looks.emplace_back(renderer, renderer->look());
+}
+
+bool Picture::IsCurrent() {
+  // With the same version, the same renderers are there, in the same order.
+  if (World::version() != source_.worldVersion || Screen::windowSize() != windowSize) return false;
+  const std::vector<Camera*> cameras = Camera::All();
+  if (!std::ranges::equal(cameras, source_.cameras, [](Camera* camera, const Sighting& recorded) {
+        return recorded == Sighting{camera, camera->layerMask(), ViewOf(*camera)};
+      })) {
+    return false;
+  }
+  return std::ranges::all_of(source_.looks,
+                             [](const auto& noted) { return noted.first->look() == noted.second; });
 }
 
 }  // namespace game::inline engine

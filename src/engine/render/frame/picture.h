@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/render/meshes/lighting.h"
 
 namespace game::inline engine {
+
+class Camera;
+class Renderer;
 
 /// How one camera looks at the scene.
 struct View {
@@ -56,13 +60,37 @@ struct Picture {
 
   /// Becomes the picture of the running scene, reusing its memory.
   void Record();
+  /// Whether the running scene would come out as this picture again: none of its cameras and
+  /// renderers has changed since it was recorded. Much quicker than recording, and never wrong
+  /// when it says so, but it may say no of a scene that looks the same.
+  bool IsCurrent();
 
-  bool operator==(const Picture&) const = default;
+  /// Equal pictures show the same, however they were recorded.
+  bool operator==(const Picture& other) const {
+    return windowSize == other.windowSize && layers == other.layers;
+  }
 
   /// Rectangles of whole window pixels that hold every pixel where the two pictures differ, none
   /// if they look the same, at most a few, and none overlapping. When the window's size, a
   /// camera's view or most of the picture differs it is the whole window.
   std::vector<Rect> Difference(const Picture& other) const;
+
+ private:
+  struct Sighting {
+    Camera* camera;
+    LayerMask layers;
+    View view;
+
+    bool operator==(const Sighting&) const = default;
+  };
+  /// What the picture was recorded from.
+  struct Source {
+    long worldVersion = -1;
+    std::vector<Sighting> cameras;
+    std::vector<std::pair<Renderer*, std::uint64_t>> looks;
+  };
+
+  Source source_;
 };
 
 }  // namespace game::inline engine

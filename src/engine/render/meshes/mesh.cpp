@@ -65,6 +65,13 @@ void MeshRenderer::Draw(Brush& brush) {
   brush.Add(*shownMesh(), object().matrix(), tinted);
 }
 
+bool MeshRenderer::NoteLook() {
+  const Mesh* shown = shownMesh();
+  const auto revision = [](const Texture* texture) { return texture ? texture->revision : 0; };
+  return Note(noted_, {shown, shown ? shown->revision : 0, *material_,
+                       revision(material_->texture) + revision(material_->secondTexture), color});
+}
+
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
   schema.Base<Renderer>().Field("mesh", &MeshRenderer::mesh).Field("color", &MeshRenderer::color);
 }

@@ -53,10 +53,24 @@ class MeshRenderer : public Renderer {
 
   static void Describe(Schema<MeshRenderer>& schema);
 
+ protected:
+  bool NoteLook() override;
+
  private:
+  struct Look {
+    const Mesh* mesh = nullptr;
+    std::uint64_t meshRevision = 0;
+    Material material;
+    int textureRevisions = 0;
+    Color color;
+
+    bool operator==(const Look&) const = default;
+  };
+
   const Mesh* shownMesh() const { return ownMesh_ ? ownMesh_.get() : mesh; }
 
   std::unique_ptr<Mesh> ownMesh_;
+  Look noted_;
 };
 
 }  // namespace game::inline engine
