@@ -43,7 +43,8 @@ void Renderer::SetMaterial(SharedMaterial material) {
 SharedMaterial Renderer::DefaultMaterial() { return std::make_shared<Material>(); }
 
 std::uint64_t Renderer::look() {
-  const bool moved = Note(placing_, {object().matrix(), object().layer, sortingOrder, enabled()});
+  const bool moved =
+      Note(placing_, {object().matrixRevision(), object().layer, sortingOrder, enabled()});
   // Both are noted in any case.
   if (NoteLook() || moved) ++look_;
   return look_;

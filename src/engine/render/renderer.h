@@ -56,7 +56,7 @@ class Renderer : public Component {
 
  private:
   struct Placing {
-    Mat4 matrix{0};
+    std::uint64_t matrixRevision = 0;
     LayerMask layer = 0;
     int sortingOrder = 0;
     bool enabled = false;

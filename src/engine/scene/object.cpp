@@ -214,6 +214,7 @@ const Mat4& Object::matrix() const {
     local[3] = Vec4(localPosition_, 1);
     matrix_ = parent_ ? parent_->matrix() * local : local;
     matrixIsStale_ = false;
+    ++matrixRevision_;
   }
   return matrix_;
 }

@@ -146,6 +146,11 @@ class Object final : public Referent {
 
   /// From local space to the world.
   const Mat4& matrix() const;
+  /// Changes whenever the matrix is worked out anew, after a change of place here or above.
+  std::uint64_t matrixRevision() const {
+    matrix();
+    return matrixRevision_;
+  }
   Vec3 ToWorld(Vec3 localPoint) const { return Vec3(matrix() * Vec4(localPoint, 1)); }
   /// An axis that is scaled to nothing reads as 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
@@ -175,6 +180,7 @@ class Object final : public Referent {
   Quat localRotation_;
   Vec3 localScale_{1};
   mutable Mat4 matrix_;
+  mutable std::uint64_t matrixRevision_ = 0;
   mutable bool matrixIsStale_ = true;
 
   bool activeSelf_ = true;
