@@ -76,6 +76,7 @@ double Window::AwaitFrame() {
 }
 
 void Window::Present() {
+  if (surface_.RenewIfLost()) LogWarning("The graphics card was reset; everything is drawn again");
   if (!surface_.painter().Paint()) return;
   SDL_GL_SwapWindow(surface_.window());
   if (framesPresented() == 1) Log("The first picture is up");

@@ -166,5 +166,21 @@ TEST_F(GlDeviceTest, ReleasesOnlyWhatHasLeftTheScreen) {
   EXPECT_THAT(colorAfterAWhile(false), Near(0, 255, 0));
 }
 
+/// As after a reset of the graphics card, which loses everything that the context held.
+TEST_F(GlDeviceTest, DrawsAllAgainInANewContext) {
+  Show(
+      R"(<Object name='Sprite' position='-3 0 0'><SpriteRenderer sprite='ui/white' size='4 4'/></Object>
+          <Object name='Cube' position='3 0 0' scale='3'><MeshRenderer mesh='cube' color='0 0.5 0'/></Object>)");
+  const Image before = picture;
+  EXPECT_FALSE(surface.RenewIfLost());
+  surface.painter().Paint();  // Since a capture is never shown.
+  EXPECT_FALSE(surface.painter().Paint());
+
+  surface.Renew();
+  EXPECT_TRUE(surface.painter().Paint());
+  Capture();
+  EXPECT_EQ(picture.pixels, before.pixels);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,11 +1,13 @@
 #include "platform/gl/gl_surface.h"
 
 #include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gl/gl_device.h"
 
@@ -44,6 +46,15 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
                           height, flags);
 }
 
+/// A context that, where the driver can, tells when it has been lost.
+void* MakeContext(SDL_Window* window) {
+  if (!window) return nullptr;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+  if (void* context = SDL_GL_CreateContext(window)) return context;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
+  return SDL_GL_CreateContext(window);
+}
+
 /// Asks for the window to keep each frame through the swap, so that the next may draw only what
 /// changes. A driver may refuse, and a context need not come from EGL.
 WindowPixels KeepWindowPixels() {
@@ -73,15 +84,44 @@ GlSurface::Video::Video(Mode mode) {
 GlSurface::Video::~Video() { SDL_Quit(); }
 
 GlSurface::GlSurface(Mode mode, int width, int height, const std::string& title)
-    : video_(mode),
+    : mode_(mode),
+      video_(mode),
       window_(MakeWindow(mode, width, height, title), &SDL_DestroyWindow),
-      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, &SDL_GL_DeleteContext) {
+      context_(MakeContext(window_.get()), &SDL_GL_DeleteContext) {
   if (!context_) Fail("cannot start OpenGL ES 3");
-  device_ = MakeGlDevice(EdgeSmoothing::OnHardware,
-                         mode == Mode::Offscreen ? WindowPixels::Kept : KeepWindowPixels());
-  painter_ = std::make_unique<Painter>(*device_);
+  StartDrawing();
 }
 
 GlSurface::~GlSurface() = default;
+
+bool GlSurface::RenewIfLost() {
+  if (!resetStatus_ || resetStatus_() == GL_NO_ERROR) return false;
+  Renew();
+  return true;
+}
+
+void GlSurface::Renew() {
+  // What the device holds goes with the old context, which is still current.
+  painter_.reset();
+  device_.reset();
+  context_.reset(MakeContext(window_.get()));
+  if (!context_) Fail("cannot start OpenGL ES 3 again");
+  StartDrawing();
+}
+
+void GlSurface::StartDrawing() {
+  device_ = MakeGlDevice(EdgeSmoothing::OnHardware,
+                         mode_ == Mode::Offscreen ? WindowPixels::Kept : KeepWindowPixels());
+  painter_ = std::make_unique<Painter>(*device_);
+  resetStatus_ = nullptr;
+  constexpr std::pair<const char*, const char*> kResetStatus[] = {
+      {"GL_KHR_robustness", "glGetGraphicsResetStatusKHR"},
+      {"GL_EXT_robustness", "glGetGraphicsResetStatusEXT"}};
+  for (const auto& [extension, function] : kResetStatus) {
+    if (!SDL_GL_ExtensionSupported(extension)) continue;
+    resetStatus_ = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress(function));
+    if (resetStatus_) break;
+  }
+}
 
 }  // namespace game::platform

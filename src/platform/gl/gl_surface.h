@@ -22,17 +22,29 @@ class GlSurface {
   Painter& painter() { return *painter_; }
   SDL_Window* window() const { return window_.get(); }
 
+  /// Whether the driver has lost the context, as a reset of the graphics card makes it: if so, it
+  /// is renewed. Where the driver cannot tell, it is never lost.
+  bool RenewIfLost();
+  /// A new context in place of this one, with everything in it made again as it is drawn, and a
+  /// painter that draws the whole window next.
+  void Renew();
+
  private:
   struct Video {
     explicit Video(Mode mode);
     ~Video();
   };
 
+  void StartDrawing();
+
+  Mode mode_;
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<Painter> painter_;
+  /// Null where the driver cannot tell.
+  unsigned (*resetStatus_)() = nullptr;
 };
 
 }  // namespace game::platform
