@@ -127,21 +127,42 @@ long ResidentAnonymousBytes() {
   return 0;
 }
 
+/// As in the game, where the driver's freed buffers have raised both limits: freed memory then
+/// stays on the heap, however much of it there is.
+void KeepFreedMemoryOnTheHeap() {
+  constexpr int kLimit = 32 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLimit);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLimit);
+}
+
 TEST_F(GlDeviceTest, GivesBackWhatReadingATextureFileTook) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "The sanitizer's allocator keeps the heap in its own way.";
 #endif
-  // As in the game, where the driver's freed buffers have raised both limits: freed memory
-  // then stays on the heap, however much of it there is.
-  constexpr int kLimit = 32 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLimit);
-  mallopt(M_TRIM_THRESHOLD, 2 * kLimit);
+  KeepFreedMemoryOnTheHeap();
   Show("<Object name='A'><SpriteRenderer sprite='ui/white' size='30 30'/></Object>");
   const long before = ResidentAnonymousBytes();
   // An atlas of 600 x 760 with its mipmaps, which the driver holds in 2.4 MB; reading it takes
   // as much again.
   Show("<Object name='A'><SpriteRenderer sprite='tiles/ivory/side' size='30 30'/></Object>");
   EXPECT_LT(ResidentAnonymousBytes() - before, 3 << 20);
+}
+
+TEST_F(GlDeviceTest, LeavesNoFreePagesOnTheHeapAfterCompilingShaders) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The sanitizer's allocator keeps the heap in its own way.";
+#endif
+  Show("<Object name='A'><MeshRenderer mesh='quad' color='0 0 0'/></Object>");
+  KeepFreedMemoryOnTheHeap();
+  // New shaders, which the driver compiles for the frame.
+  Show(R"(<Object name='A' scale='4'>
+            <MeshRenderer mesh='cube' color='0 0 0' material='matte'/><SceneFog color='1 0 0' start='5' end='25'/>
+          </Object>
+          <Object name='B'><SpriteRenderer sprite='ui/white' size='30 30' color='1 1 1 0.5'/></Object>)");
+  const long before = ResidentAnonymousBytes();
+  malloc_trim(0);
+  // All but the picture that the capture replaced, of 100 kB.
+  EXPECT_LT(before - ResidentAnonymousBytes(), 256 << 10);
 }
 
 TEST_F(GlDeviceTest, ReleasesOnlyWhatHasLeftTheScreen) {

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <thread>
 
+#include "engine/base/strings.h"
 #include "platform/curl_client.h"
 #include "services/test_server.h"
 #include "support/temp_folder.h"
@@ -63,6 +68,24 @@ TEST_F(HttpTest, WaitsOnItsOwnThreadUntilItIsDropped) {
   while (server.requests().empty()) std::this_thread::yield();
   EXPECT_FALSE(transfer->isDone());
   transfer.reset();
+}
+
+bool MapsLibcurl() {
+  std::ifstream maps("/proc/self/maps");
+  return Contains(std::string(std::istreambuf_iterator<char>(maps), {}), "libcurl");
+}
+
+// libcurl brings the libraries for TLS, which a game that never goes online has no use for.
+TEST_F(HttpTest, LoadsLibcurlForTheFirstTransfer) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // A process of its own, which has made none.
+  server.Serve("/page", {.body = "Hello"});
+  const auto transfer = [&] {
+    if (MapsLibcurl()) std::cerr << "mapped before any transfer\n";
+    const bool isFetched = Get({.url = server.address() + "/page"}).text == "Hello";
+    if (!isFetched || !MapsLibcurl()) std::cerr << "not fetched through libcurl\n";
+    std::exit(0);
+  };
+  EXPECT_EXIT(transfer(), testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

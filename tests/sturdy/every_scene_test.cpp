@@ -75,6 +75,13 @@ TEST_F(AllScenes, CarryEveryTypeOfComponentBetweenThemAndThePrefabs) {
   EXPECT_TRUE(unused.empty()) << fmt::format("Nothing carries {}", fmt::join(unused, ", "));
 }
 
+TEST_F(AllScenes, HoldLittleMoreThanTheirNamesUntilLoaded) {
+  const long before = HeapBytes();
+  ASSERT_TRUE(Scenes::Exists("TitleScene"));
+  // Their files come to most of a megabyte as data.
+  EXPECT_LT(HeapBytes() - before, 100 << 10);
+}
+
 TEST_F(AllScenes, LeaveNothingBehindInFiveHundredChanges) {
   const std::vector<std::string> scenes = ShippedScenes();
   BlindPainter painter;

@@ -17,10 +17,22 @@ namespace {
 /// How much of an asynchronous load one frame does. A count, not a time, so that runs repeat.
 constexpr size_t kComponentsPerFrame = 400;
 
-using Catalogue = std::map<std::string, std::shared_ptr<const DataNode>, std::less<>>;
+/// A scene's file is read again for each load: the scenes of every game together would hold most
+/// of a megabyte between loads.
+struct SceneSource {
+  std::string name;  ///< Its own, which its aliases stand for.
+  std::filesystem::path file;
+  std::shared_ptr<const DataNode> defined;  ///< Instead of a file.
+
+  std::shared_ptr<const DataNode> Read() const {
+    return defined ? defined : std::make_shared<const DataNode>(DataNode::Load(file));
+  }
+};
+
+using Catalogue = std::map<std::string, SceneSource, std::less<>>;
 
 struct Request {
-  std::shared_ptr<const DataNode> scene;
+  SceneSource source;
   std::shared_ptr<SceneLoad> status;  ///< Only for an asynchronous load.
   std::unique_ptr<SceneBuilder> builder;
 };
@@ -48,10 +60,11 @@ Catalogue ReadCatalogue() {
        std::filesystem::recursive_directory_iterator(AssetPath("scenes"), noFolder)) {
     if (entry.path().extension() != ".xml") continue;
     Guarded(nullptr, [&] {
-      const auto scene = std::make_shared<const DataNode>(DataNode::Load(entry.path()));
-      for (const std::string& name : NamesOf(*scene)) {
-        if (!catalogue.emplace(name, scene).second) {
-          scene->Fail(fmt::format("another scene is named \"{}\" too", name));
+      const DataNode scene = DataNode::Load(entry.path());
+      const std::vector<std::string> names = NamesOf(scene);
+      for (const std::string& name : names) {
+        if (!catalogue.emplace(name, SceneSource{names.back(), entry.path()}).second) {
+          scene.Fail(fmt::format("another scene is named \"{}\" too", name));
         }
       }
     });
@@ -72,7 +85,9 @@ void Ask(std::string_view name, std::shared_ptr<SceneLoad> status) {
 
 /// Does this frame's share of the building, and says whether that was the last.
 bool Build(Request& request) {
-  if (!request.builder) request.builder = std::make_unique<SceneBuilder>(Compose(*request.scene));
+  if (!request.builder) {
+    request.builder = std::make_unique<SceneBuilder>(Compose(*request.source.Read()));
+  }
   request.builder->ReadFields(request.status ? kComponentsPerFrame : SIZE_MAX);
   if (request.status) request.status->progress = request.builder->progress();
   return request.builder->isDone();
@@ -84,7 +99,7 @@ const std::string& Scenes::current() { return state.current; }
 
 bool Scenes::IsCurrent(std::string_view name) {
   const auto found = AllScenes().find(name);
-  return found != AllScenes().end() && found->second->Required("name").text == state.current;
+  return found != AllScenes().end() && found->second.name == state.current;
 }
 
 bool Scenes::Exists(std::string_view name) { return AllScenes().contains(name); }
@@ -106,8 +121,9 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string_view name) {
 bool Scenes::isLoading() { return state.request.has_value(); }
 
 void Scenes::Define(DataNode scene) {
-  const auto shared = std::make_shared<const DataNode>(std::move(scene));
-  for (const std::string& name : NamesOf(*shared)) AllScenes()[name] = shared;
+  const std::vector<std::string> names = NamesOf(scene);
+  const SceneSource source{names.back(), {}, std::make_shared<const DataNode>(std::move(scene))};
+  for (const std::string& name : names) AllScenes()[name] = source;
 }
 
 void Scenes::FinishFrame() {
@@ -121,7 +137,7 @@ void Scenes::FinishFrame() {
 
   const Request request = *std::exchange(state.request, std::nullopt);
   if (request.status) request.status->isDone = true;
-  state.current = request.scene->Required("name").text;
+  state.current = request.source.name;
   Log("Scene {}", state.current);
   Time::MarkSceneLoad();
   World::ReplaceScene(request.builder->TakeRoots());

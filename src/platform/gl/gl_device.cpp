@@ -74,6 +74,9 @@ class GlDevice final : public GraphicsDevice {
       for (const Pass& pass : list.passes) DrawPass(pass, area);
     }
     canvas_.End(areas);
+    // What the driver needed to compile shaders and take in textures is freed by now, but would
+    // keep its pages on the heap.
+    if (std::exchange(hasMade_, false)) malloc_trim(0);
   }
 
   Image ReadPixels() override {
@@ -161,7 +164,9 @@ class GlDevice final : public GraphicsDevice {
 
   void Apply(const DrawState& state, const View& view) {
     const ShaderFeatures features = ShaderFeatures::For(state, view);
-    programs_.try_emplace(features, features).first->second.Use(state, view);
+    const auto [program, isNew] = programs_.try_emplace(features, features);
+    hasMade_ |= isNew;
+    program->second.Use(state, view);
     if (features.texture) Bind(*state.material.texture, GL_TEXTURE0);
     if (features.secondTexture) Bind(*state.material.secondTexture, GL_TEXTURE1);
 
@@ -191,6 +196,7 @@ class GlDevice final : public GraphicsDevice {
     if (stored.revision == texture.revision) return;
     stored.revision = texture.revision;
     UploadTexture(texture);
+    hasMade_ = true;
   }
 
   void Bind(const Mesh& mesh) {
@@ -200,6 +206,7 @@ class GlDevice final : public GraphicsDevice {
     if (stored.revision == mesh.revision) return;
     const GLenum usage = stored.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     stored.revision = mesh.revision;
+    hasMade_ = true;
 
     Fill(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh.indices, usage);
     Fill(GL_ARRAY_BUFFER, stored.vertices, mesh.vertices, usage);
@@ -243,7 +250,8 @@ class GlDevice final : public GraphicsDevice {
   GlCanvas canvas_;
   glm::ivec2 size_;
   long frame_ = 0;
-  long keptFrame_ = 0;  ///< The frame that was on the screen at the last release.
+  long keptFrame_ = 0;    ///< The frame that was on the screen at the last release.
+  bool hasMade_ = false;  ///< A program, texture or mesh since the last frame.
 
   std::map<ShaderFeatures, GlProgram> programs_;
   /// The keys may be long gone, and are never followed.

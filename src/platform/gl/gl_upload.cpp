@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -74,8 +72,6 @@ void UploadTexture(const Texture& texture) {
   }
   try {
     UploadFile(AssetPath("art/" + texture.name + kTextureExtension));
-    // The file's buffers are freed by now, but would keep their pages on the heap.
-    malloc_trim(0);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     constexpr std::uint8_t kClearPixel[Image::kBytesPerPixel] = {};
