@@ -74,7 +74,7 @@ class GlDevice final : public GraphicsDevice {
       for (const Pass& pass : list.passes) DrawPass(pass, area);
     }
     canvas_.End(areas);
-    // What the driver needed to compile shaders and take in textures is freed by now, but would
+    // What the driver needed to compile shaders and read texture files is freed by now, but would
     // keep its pages on the heap.
     if (std::exchange(hasMade_, false)) malloc_trim(0);
   }
@@ -196,7 +196,8 @@ class GlDevice final : public GraphicsDevice {
     if (stored.revision == texture.revision) return;
     stored.revision = texture.revision;
     UploadTexture(texture);
-    hasMade_ = true;
+    // Not for what code draws, such as glyphs or a net that moves, which may change every frame.
+    hasMade_ |= texture.pixels.empty();
   }
 
   void Bind(const Mesh& mesh) {
@@ -206,7 +207,6 @@ class GlDevice final : public GraphicsDevice {
     if (stored.revision == mesh.revision) return;
     const GLenum usage = stored.revision ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     stored.revision = mesh.revision;
-    hasMade_ = true;
 
     Fill(GL_ELEMENT_ARRAY_BUFFER, stored.indices, mesh.indices, usage);
     Fill(GL_ARRAY_BUFFER, stored.vertices, mesh.vertices, usage);
@@ -251,7 +251,7 @@ class GlDevice final : public GraphicsDevice {
   glm::ivec2 size_;
   long frame_ = 0;
   long keptFrame_ = 0;    ///< The frame that was on the screen at the last release.
-  bool hasMade_ = false;  ///< A program, texture or mesh since the last frame.
+  bool hasMade_ = false;  ///< A program, or a texture from a file, since the last frame.
 
   std::map<ShaderFeatures, GlProgram> programs_;
   /// The keys may be long gone, and are never followed.
