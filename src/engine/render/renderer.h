@@ -37,6 +37,11 @@ class Renderer : public Component {
   /// order, whether it is enabled, or what NoteLook compares. A picture that has noted this of
   /// every renderer can tell, without drawing, that it would come out the same.
   std::uint64_t look();
+  /// Has the memory that `look` reads fetched, for a call a little later.
+  void PrefetchLook() const {
+    __builtin_prefetch(&object());
+    __builtin_prefetch(material_.get());
+  }
 
   static void Describe(Schema<Renderer>& schema);
 

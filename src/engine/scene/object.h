@@ -171,6 +171,9 @@ class Object final : public Referent {
   void SpreadActive(std::vector<Component*>& affected);
   void InvalidateMatrix();
 
+  // First, beside `layer`, since whether a picture is current is asked of them every frame.
+  mutable std::uint64_t matrixRevision_ = 0;
+  mutable bool matrixIsStale_ = true;
   std::string name_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
@@ -180,8 +183,6 @@ class Object final : public Referent {
   Quat localRotation_;
   Vec3 localScale_{1};
   mutable Mat4 matrix_;
-  mutable std::uint64_t matrixRevision_ = 0;
-  mutable bool matrixIsStale_ = true;
 
   bool activeSelf_ = true;
   bool active_ = false;

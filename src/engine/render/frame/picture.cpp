@@ -304,8 +304,16 @@ bool Picture::IsCurrent() {
       })) {
     return false;
   }
-  return std::ranges::all_of(source_.looks,
-                             [](const auto& noted) { return noted.first->look() == noted.second; });
+  // Renderers, their objects and materials lie apart in memory, and fetching them takes most of
+  // the time. Asking for those a few places ahead lets the fetches overlap.
+  constexpr std::size_t kAhead = 6;
+  const auto& looks = source_.looks;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    if (i + 2 * kAhead < looks.size()) __builtin_prefetch(looks[i + 2 * kAhead].first);
+    if (i + kAhead < looks.size()) looks[i + kAhead].first->PrefetchLook();
+    if (looks[i].first->look() != looks[i].second) return false;
+  }
+  return true;
 }
 
 }  // namespace game::inline engine
