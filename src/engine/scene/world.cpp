@@ -13,6 +13,13 @@ struct State {
 
   std::vector<Component*> components;
   long componentsVersion = -1;
+  /// For each frame hook, those of `components` whose class has it.
+  struct HookList {
+    bool ComponentType::FrameHooks::*has = nullptr;
+    long version = -1;
+    std::vector<Component*> components;
+  };
+  std::vector<HookList> hooked;
 
   std::vector<Handle<Component>> awaitingBegin;
   std::vector<Handle<Object>> doomedObjects;
@@ -20,6 +27,19 @@ struct State {
 };
 
 State& state = ProcessWide<State>();
+
+/// Those of World::Components() whose class has the hook. Good until the tree changes.
+const std::vector<Component*>& Hooked(bool ComponentType::FrameHooks::*has) {
+  auto hooked = std::ranges::find(state.hooked, has, &State::HookList::has);
+  if (hooked == state.hooked.end()) hooked = state.hooked.insert(hooked, {.has = has});
+  if (std::exchange(hooked->version, state.version) != state.version) {
+    hooked->components.clear();
+    for (Component* component : World::Components()) {
+      if (component->type().hooks.*has) hooked->components.push_back(component);
+    }
+  }
+  return hooked->components;
+}
 
 /// Whether the object's path ends in `path`; a leading slash stands for the top of the tree.
 bool IsAt(const Object& object, std::string_view path) {
@@ -114,10 +134,7 @@ int World::ObjectCount() {
 
 void World::Run(void (Component::*hook)(), bool ComponentType::FrameHooks::*has) {
   // A copy, since a hook may change the tree. Nothing in it is freed before the frame ends.
-  std::vector<Component*> called;
-  for (Component* component : Components()) {
-    if (component->type().hooks.*has) called.push_back(component);
-  }
+  const std::vector<Component*> called = Hooked(has);
   for (Component* component : called) {
     if (component->begun_ && component->activated_)
       Guarded(component, [&] { (component->*hook)(); });
