@@ -12,4 +12,5 @@ pkg_check_modules(graphics REQUIRED IMPORTED_TARGET egl glesv2 libzstd sdl2 SDL2
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl>=7.87)
 pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <utility>
@@ -43,7 +45,19 @@ void FitOnDesktop(SDL_Window* window) {
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+/// The X connection under the window, or null under another video driver.
+Display* XDisplayOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return info.info.x11.display;
+}
+
 }  // namespace
+
+struct Window::XConnection {
+  Display* display;
+};
 
 Window::Window(Options options)
     : options_(std::move(options)),
@@ -57,7 +71,10 @@ Window::Window(Options options)
   SDL_GL_SetSwapInterval(1);
   StartInputDevices();
   Measure();
+  if (Display* display = XDisplayOf(window)) x_ = std::make_unique<XConnection>(display);
 }
+
+Window::~Window() = default;
 
 double Window::AwaitFrame() {
   const Clock::duration period =
@@ -84,9 +101,23 @@ void Window::Present() {
 
 void Window::HandleEvents(Clock::time_point deadline) {
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+  const int milliseconds = std::max<int>(wait.count(), 0);
   SDL_Event event;
-  for (int found = SDL_WaitEventTimeout(&event, std::max<int>(wait.count(), 0)); found;
-       found = SDL_PollEvent(&event)) {
+  int found = 0;
+  // SDL's own wait gathers events twice before it waits. When nothing but the X connection can
+  // bring an event, that is with no gamepad attached, waiting on it and gathering once after is
+  // enough. What came while the picture was shown may wait in Xlib already, hence XPending. A
+  // gamepad has to be read while waiting, which SDL's wait does.
+  if (x_ && SDL_NumJoysticks() == 0) {
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && XPending(x_->display) == 0) {
+      pollfd connection{.fd = ConnectionNumber(x_->display), .events = POLLIN};
+      poll(&connection, 1, milliseconds);
+    }
+    found = SDL_PollEvent(&event);
+  } else {
+    found = SDL_WaitEventTimeout(&event, milliseconds);
+  }
+  for (; found; found = SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/math.h"
@@ -25,6 +26,9 @@ class Window {
 
   /// Throws std::runtime_error when there is no display or no OpenGL ES 3.
   explicit Window(Options options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
   /// Sleeps until the next frame is due, and returns the real seconds that it covers. A press or a
   /// release cuts the sleep short. While the window is minimised no frame is due and time stands.
@@ -38,6 +42,7 @@ class Window {
 
  private:
   using Clock = std::chrono::steady_clock;
+  struct XConnection;
 
   /// Handles the events that have come, waiting for the first until `deadline` at most.
   void HandleEvents(Clock::time_point deadline);
@@ -46,6 +51,8 @@ class Window {
 
   Options options_;
   GlSurface surface_;
+  /// What the events come through under X; null under another video driver.
+  std::unique_ptr<XConnection> x_;
   Vec2 pixelsPerPoint_{1};
   bool isMinimised_ = false;
   Clock::time_point lastFrame_ = Clock::now();

@@ -29,6 +29,10 @@ namespace fs = std::filesystem;
 
 /// Long enough to gather a burst of changes, such as a slider's, into one write.
 constexpr double kSaveDelaySeconds = 0.5;
+/// How often the file is looked at for what another copy of the game saved. A look every frame
+/// would be a good part of an idle frame's cost; this adds only half the save delay to the time a
+/// change takes from one copy to another, which stays within a second.
+constexpr double kLookSeconds = 0.25;
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -210,6 +214,8 @@ struct Store {
   Damage damage = Damage::none;
   /// How long the oldest unsaved change has waited; nothing while the file is up to date.
   std::optional<double> unsavedSeconds;
+  /// Since the file was last looked at for another copy's changes.
+  double unlookedSeconds = 0;
   bool lastWriteFailed = false;
   /// Within Preferences::Change, which holds the file's lock.
   bool isChanging = false;
@@ -375,9 +381,13 @@ void Preferences::Open(const fs::path& file) {
 
 void Preferences::Update(double realSeconds) {
   if (store.file.empty()) return;
-  // Another copy of the game may have saved; what it changed is seen from the next frame on.
-  if (const auto stamp = StampOf(store.file); stamp && stamp != store.stamp) {
-    TakeIn(Read(store.file));
+  // Another copy of the game may have saved.
+  store.unlookedSeconds += realSeconds;
+  if (store.unlookedSeconds >= kLookSeconds) {
+    store.unlookedSeconds = 0;
+    if (const auto stamp = StampOf(store.file); stamp && stamp != store.stamp) {
+      TakeIn(Read(store.file));
+    }
   }
   if (!store.unsavedSeconds) return;
   *store.unsavedSeconds += realSeconds;

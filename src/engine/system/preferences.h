@@ -5,8 +5,8 @@
 //
 // Copies of the game that run at once share the file: a write takes the file's lock and lays only
 // the values that this copy changed over what the file holds, and what another copy saved is seen
-// from the next frame on. Of two copies that set one value within the same second the later write
-// holds, unless they change it through Change.
+// within a quarter of a second. Of two copies that set one value within the same second the later
+// write holds, unless they change it through Change.
 #pragma once
 
 #include <filesystem>
@@ -47,7 +47,8 @@ class Preferences {
   /// never overwritten. An entry that cannot be read is named and left out, and a copy of the file
   /// as it was is set aside.
   static void Open(const std::filesystem::path& file);
-  /// Once a frame: saves when a change has waited long enough.
+  /// Once a frame: takes in what another copy saved, now and then, and saves when a change has
+  /// waited long enough.
   static void Update(double realSeconds);
 };
 

@@ -293,6 +293,23 @@ TEST_F(PreferencesTest, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
   EXPECT_FALSE(fs::exists(folder() / "preferences.xml.new"));
 }
 
+// The file is looked at four times a second, which costs little, rather than every frame.
+TEST_F(PreferencesTest, WhatAnotherCopySavesIsSeenWithinAQuarterSecond) {
+  Launch();
+  Store(1);
+  ASSERT_EQ(InChild([&] {
+              Store(2);
+              return 0;
+            }),
+            0);
+  for (int frame = 1; frame <= 6; ++frame) {
+    engine->Frame(1.0 / 25);
+    EXPECT_EQ(Preferences::GetInt("coins"), 1) << "seen after " << frame << " frames";
+  }
+  engine->Frame(1.0 / 25);
+  EXPECT_EQ(Preferences::GetInt("coins"), 2);
+}
+
 TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
   constexpr int kRounds = 10;
   // Each copy waits for its turn on one pipe and hands it on through the other.
@@ -305,7 +322,7 @@ TEST_F(PreferencesTest, CopiesTakingTurnsLoseNoWin) {
       for (int round = 0; round < kRounds; ++round) {
         char token = 0;
         if (read(turns[copy][0], &token, 1) != 1) return 1;
-        engine->Frame(1.0 / 25);
+        RunOneSecond();
         Preferences::SetInt("level1wins", Preferences::GetInt("level1wins") + 1);
         Preferences::SetInt(fmt::format("level{}bestTime", 2 + copy * kRounds + round), 1000);
         RunOneSecond();
