@@ -115,13 +115,19 @@ void ClockTick(benchmark::State& state) {
 }
 BENCHMARK(ClockTick)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+double IdlePercent(const std::string& scene) {
+  std::FILE* output = popen((IDLE_WINDOW_COMMAND " " + scene).c_str(), "r");
+  double percent = 0;
+  if (std::fscanf(output, "%lf", &percent) != 1) percent = HUGE_VAL;
+  pclose(output);
+  return percent;
+}
+
+/// Beside a bare window that clears itself once a second, measured in the same run.
 void IdleWindow(benchmark::State& state, const std::string& scene, const std::string& what) {
   for ([[maybe_unused]] auto run : state) {
-    std::FILE* output = popen((IDLE_WINDOW_COMMAND " " + scene).c_str(), "r");
-    double percent = 0;
-    if (std::fscanf(output, "%lf", &percent) != 1) percent = HUGE_VAL;
-    pclose(output);
-    Report(what + ", left alone in a real window: share of a core", percent, 1, "%");
+    Report(what + ", left alone in a real window: share of a core", IdlePercent(scene), 1, "%");
+    state.counters["bare_window_percent"] = IdlePercent("Bare");
   }
 }
 BENCHMARK_CAPTURE(IdleWindow, board, "GameScene", "Board")->Unit(benchmark::kSecond)->Iterations(1);

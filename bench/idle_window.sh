@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # idle_window.sh BUILD_FOLDER SCENE: prints the percentage of a core that the game takes in a real
 # window, left alone on the title ("TitleScene") or on a 144-tile board with its clock running
-# ("GameScene").
+# ("GameScene"); or, for "Bare", a bare window that clears itself once a second.
 source "$(dirname "$0")/../tests/window/library.sh"
-scene=${2:?usage: idle_window.sh BUILD_FOLDER TitleScene or GameScene}
+scene=${2:?usage: idle_window.sh BUILD_FOLDER TitleScene, GameScene or Bare}
 
 seconds=20
 if [[ $scene == GameScene ]]; then
@@ -18,10 +18,12 @@ END
     sleep 2
     click $button
   done
+elif [[ $scene == Bare ]]; then
+  start_game "$build/bin/bare_window"
 else
   start_game "$build/bin/mahjong" --scene "$scene"
 fi
-eventually logged "Scene $scene"
+[[ $scene == Bare ]] || eventually logged "Scene $scene"
 # Until the deal is done, the music has faded and each digit of the clock has been shown.
 sleep 20
 

@@ -96,7 +96,7 @@ void Window::Present() {
   if (surface_.RenewIfLost()) LogWarning("The graphics card was reset; everything is drawn again");
   if (!surface_.painter().Paint()) return;
   SDL_GL_SwapWindow(surface_.window());
-  if (framesPresented() == 1) Log("The first picture is up");
+  if (++framesPresented_ == 1) Log("The first picture is up");
 }
 
 void Window::HandleEvents(Clock::time_point deadline) {

@@ -38,7 +38,7 @@ class Window {
   /// Draws the scene without showing it, and returns the picture.
   Image Capture() { return surface_.painter().Capture(); }
 
-  long framesPresented() { return surface_.painter().stats().framesDrawn; }
+  long framesPresented() const { return framesPresented_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -55,6 +55,7 @@ class Window {
   std::unique_ptr<XConnection> x_;
   Vec2 pixelsPerPoint_{1};
   bool isMinimised_ = false;
+  long framesPresented_ = 0;
   Clock::time_point lastFrame_ = Clock::now();
   /// When the last frame should have begun. Counting from here keeps late wake-ups from adding up.
   Clock::time_point lastDue_ = lastFrame_;

@@ -199,6 +199,7 @@ TEST_F(GlDeviceTest, DrawsAllAgainInANewContext) {
 
   surface.Renew();
   EXPECT_TRUE(surface.painter().Paint());
+  EXPECT_EQ(surface.painter().stats().drawnShare, 1);
   Capture();
   EXPECT_EQ(picture.pixels, before.pixels);
 }

@@ -118,11 +118,15 @@ class PartialDrawing : public GameTest {
     // Had it drawn only whole windows, the comparisons would have shown little.
     if (drawsInPart) {
       EXPECT_GT(partialDraws, 0);
+    }
+    if (standsStill) {
       EXPECT_GT(currentFrames, 0);
     }
   }
 
   bool drawsInPart = true;
+  /// At times, so that a picture is kept as current.
+  bool standsStill = true;
   int partialDraws = 0;
   int currentFrames = 0;
 
@@ -190,10 +194,10 @@ TEST_F(PartialDrawing, ASwipeThroughTheLevels) {
   WatchSeconds(1.5);
 }
 
-/// Its camera never quite settles, so each frame is drawn whole.
+/// Something on the court always moves.
 class BasketballDrawing : public PartialDrawing {
  protected:
-  BasketballDrawing() : PartialDrawing("basketball", EdgeSmoothing::Always) { drawsInPart = false; }
+  BasketballDrawing() : PartialDrawing("basketball", EdgeSmoothing::Always) { standsStill = false; }
 };
 
 TEST_F(BasketballDrawing, AThrow) {

@@ -46,7 +46,11 @@ std::uint64_t Renderer::look() {
   const bool moved =
       Note(placing_, {object().matrixRevision(), object().layer, sortingOrder, enabled()});
   // Both are noted in any case.
-  if (NoteLook() || moved) ++look_;
+  if (NoteLook() || moved) {
+    ++look_;
+  } else {
+    LooksTheSame();
+  }
   return look_;
 }
 

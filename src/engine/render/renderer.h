@@ -35,7 +35,8 @@ class Renderer : public Component {
 
   /// Changes whenever what Draw would add may have: with the object's place or layer, the sorting
   /// order, whether it is enabled, or what NoteLook compares. A picture that has noted this of
-  /// every renderer can tell, without drawing, that it would come out the same.
+  /// every renderer can tell, without drawing, that it would come out the same. It asks only once
+  /// it has found its cameras as they were.
   std::uint64_t look();
   /// Has the memory that `look` reads fetched, for a call a little later.
   void PrefetchLook() const {
@@ -49,6 +50,8 @@ class Renderer : public Component {
   /// Compares what Draw reads with what it read when last noted, and notes it; says whether it
   /// differs. Without an override a renderer looks different every frame.
   virtual bool NoteLook() { return true; }
+  /// Its whole look, its place too, is as it was: the frame's picture may be the last one kept.
+  virtual void LooksTheSame() {}
 
   template <class T>
   static bool Note(T& noted, const T& now) {

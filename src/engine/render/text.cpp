@@ -143,12 +143,13 @@ void Text::Draw(Brush& brush) {
 
 bool Text::NoteLook() {
   layout();
-  if (Note(noted_, {layoutRevision_, color, material_->color, shadow, outline}) || changingSize_) {
-    return true;
-  }
-  // A picture kept for this frame counts as this text drawn again, at the same size.
+  return Note(noted_, {layoutRevision_, color, material_->color, shadow, outline}) || changingSize_;
+}
+
+// A picture kept for this frame counts as this text drawn again, at the same size. Were the
+// picture recorded after all, the size would be found unchanged just the same.
+void Text::LooksTheSame() {
   if (drawnFrame_ == Time::frameCount() - 1) drawnFrame_ = Time::frameCount();
-  return false;
 }
 
 void Text::Describe(Schema<Text>& schema) {

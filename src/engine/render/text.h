@@ -43,6 +43,7 @@ class Text : public Renderer {
 
  protected:
   bool NoteLook() override;
+  void LooksTheSame() override;
 
  private:
   struct Look {

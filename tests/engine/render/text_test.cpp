@@ -92,6 +92,7 @@ TEST_F(TextTest, TheAtlasStaysSmallWhateverTheSizes) {
   for (int frame = 0; frame < 300; ++frame) {
     Frames(1);
     text.object().SetLocalScale(Vec3(1 + frame / 100.0f));
+    text.look();  // As a window asks, before it records the frame.
     const Rect uv = RecordingBrush::QuadsOf(text).at(0).uv;
     pictures.emplace(uv.x, uv.y);
   }
