@@ -64,7 +64,7 @@ class PartialDrawing : public GameTest {
       const std::uint8_t* color = &image.pixels[pixel * Image::kBytesPerPixel];
       return fmt::format("{} {} {}", color[0], color[1], color[2]);
     };
-    FAIL() << fmt::format("frame {}: the pixel at {} {} is {}, not {}", ++mismatches,
+    FAIL() << fmt::format("frame {}: the pixel at {} {} is {}, not {}", ++mismatches_,
                           pixel % drawn.width, pixel / drawn.width, rgb(drawn), rgb(expected));
   }
 
@@ -136,7 +136,7 @@ class PartialDrawing : public GameTest {
   std::optional<Painter> part_;
   std::optional<Painter> whole_;
   Picture kept_;
-  int mismatches = 0;
+  int mismatches_ = 0;
 };
 
 /// With and without smoothing the edges of its meshes, and on a window that loses its pixels at
