@@ -2,13 +2,19 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace game::inline engine {
 namespace {
@@ -45,18 +51,32 @@ void WriteToDisk(const fs::path& path, std::string_view contents) {
   if (fsync(file.descriptor()) != 0) ThrowLastError();
 }
 
+enum class Locking { held, busy, unsupported };
+
 /// Another copy holds a lock for as long as one write takes, and the game is not to freeze for a
-/// holder that hangs: says whether it was had within a second.
-bool Lock(int descriptor) {
+/// holder that hangs: gives up a second after the lock last changed hands, which `hasMoved`, when
+/// given, tells.
+Locking Lock(int descriptor, bool mayWait, const std::function<bool()>& hasMoved = nullptr) {
   constexpr auto kLongestWait = std::chrono::seconds(1);
   constexpr auto kRetryInterval = std::chrono::milliseconds(5);
-  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
   while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EINTR && errno != EWOULDBLOCK) return false;
-    if (std::chrono::steady_clock::now() >= giveUp) return false;
+    if (errno != EINTR && errno != EWOULDBLOCK) return Locking::unsupported;
+    if (!mayWait) return Locking::busy;
+    const auto now = std::chrono::steady_clock::now();
+    if (hasMoved && hasMoved()) giveUp = now + kLongestWait;
+    if (now >= giveUp) return Locking::busy;
     std::this_thread::sleep_for(kRetryInterval);
   }
-  return true;
+  return Locking::held;
+}
+
+/// Changes each time the file is written or replaced; nothing while there is none.
+std::optional<std::array<std::int64_t, 4>> VersionOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return std::array<std::int64_t, 4>{static_cast<std::int64_t>(status.st_ino), status.st_size,
+                                     status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 }  // namespace
@@ -67,7 +87,7 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
   // The draft has one name, so that crashes leave no litter; two running copies take turns at it.
   // Some file systems can neither lock nor sync a folder, which is no reason not to save.
-  Lock(folder.descriptor());
+  Lock(folder.descriptor(), true);
   const fs::path draft = fs::path(file) += ".new";
   try {
     WriteToDisk(draft, contents);
@@ -79,13 +99,22 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   fsync(folder.descriptor());
 }
 
-FileLock::FileLock(const fs::path& file) {
+FileLock::FileLock(const fs::path& file, bool mayWait) {
   const fs::path lockFile = fs::path(file) += ".lock";
   fs::create_directories(fs::absolute(lockFile).parent_path());
   descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor_ < 0) ThrowLastError();
   // As with the folder above, not having it is no reason not to save.
-  held_ = Lock(descriptor_);
+  // Each holder replaces the file before it lets go, so a queue of copies saving in turn is seen
+  // to move on.
+  auto version = VersionOf(file);
+  const auto hasMoved = [&] {
+    const auto before = std::exchange(version, VersionOf(file));
+    return before != version;
+  };
+  const Locking locking = Lock(descriptor_, mayWait, hasMoved);
+  held_ = locking == Locking::held;
+  busy_ = locking == Locking::busy;
 }
 
 FileLock::~FileLock() { close(descriptor_); }

@@ -15,19 +15,23 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 /// is a lock file beside the file, so that it outlives the file's replacements.
 class FileLock {
  public:
-  /// Waits for the lock, but not for ever: a holder that does not let go in a second, or a file
-  /// system that cannot lock, leaves it not held. Makes the file's folder if need be; throws
+  /// Waits for the lock when `mayWait`, but not for ever: while other holders take turns at the
+  /// file each has a second, so a queue of them is waited out and one that hangs is not. A file
+  /// system that cannot lock leaves it not held too. Makes the file's folder if need be; throws
   /// std::system_error.
-  explicit FileLock(const std::filesystem::path& file);
+  explicit FileLock(const std::filesystem::path& file, bool mayWait = true);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
   bool held() const { return held_; }
+  /// Not held because another process holds it.
+  bool busy() const { return busy_; }
 
  private:
   int descriptor_;
   bool held_ = false;
+  bool busy_ = false;
 };
 
 }  // namespace game::inline engine

@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 
 /// Long enough to gather a burst of changes, such as a slider's, into one write.
 constexpr double kSaveDelaySeconds = 0.5;
+/// A save in the background does not wait while another copy holds the file's lock, unless its
+/// changes have waited this long: then a copy that hangs holding it is not to keep them unsaved.
+constexpr double kLongestPutOffSeconds = 5;
 /// How often the file is looked at for what another copy of the game saved. A look every frame
 /// would be a good part of an idle frame's cost; this adds only half the save delay to the time a
 /// change takes from one copy to another, which stays within a second.
@@ -287,15 +290,17 @@ void SetAside() {
 
 /// Saves what has changed, under the file's lock, once what another copy saved since is taken in.
 /// `change`, when given, runs just before, under the same lock. After a failure what has changed
-/// stays unsaved, and so is tried again.
-void Write(bool reportFailure, const std::function<void()>& change = nullptr) {
+/// stays unsaved, and so is tried again. Unless the save `mayWait` for the lock, one that another
+/// copy holds leaves it for later.
+void Write(bool reportFailure, bool mayWait, const std::function<void()>& change = nullptr) {
   bool mustChange = static_cast<bool>(change);
   const auto runChange = [&] {
     mustChange = false;
     change();
   };
   try {
-    const FileLock lock(store.file);
+    const FileLock lock(store.file, mayWait);
+    if (lock.busy() && !mayWait) return;
     if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
       LogWarning("Cannot lock {}, so copies of the game running at once may lose progress",
                  store.file.string());
@@ -361,11 +366,11 @@ void Preferences::Change(const std::function<void()>& change) {
     ~Changing() { store.isChanging = false; }
   };
   const Changing changing;
-  Write(!store.lastWriteFailed, change);
+  Write(!store.lastWriteFailed, true, change);
 }
 
 void Preferences::Save() {
-  if (store.unsavedSeconds && !store.file.empty()) Write(true);
+  if (store.unsavedSeconds && !store.file.empty()) Write(true, true);
 }
 
 void Preferences::Open(const fs::path& file) {
@@ -376,7 +381,7 @@ void Preferences::Open(const fs::path& file) {
     LogWarning("Starting with default preferences: {}", reading.unreadable);
   }
   TakeIn(std::move(reading));
-  if (store.damage != Damage::none) Write(true);
+  if (store.damage != Damage::none) Write(true, true);
 }
 
 void Preferences::Update(double realSeconds) {
@@ -391,8 +396,11 @@ void Preferences::Update(double realSeconds) {
   }
   if (!store.unsavedSeconds) return;
   *store.unsavedSeconds += realSeconds;
-  // A full disk is worth one warning, not two a second.
-  if (*store.unsavedSeconds >= kSaveDelaySeconds) Write(!store.lastWriteFailed);
+  // A full disk is worth one warning, not two a second. The game does not stop for another copy's
+  // save: this one is tried again next frame.
+  if (*store.unsavedSeconds >= kSaveDelaySeconds) {
+    Write(!store.lastWriteFailed, *store.unsavedSeconds >= kLongestPutOffSeconds);
+  }
 }
 
 }  // namespace game::inline engine

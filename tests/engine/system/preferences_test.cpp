@@ -10,14 +10,17 @@
 #include <sys/stat.h>
 
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "app/log_record.h"
 #include "engine/base/random.h"
 #include "engine/data/assets.h"
 #include "engine/engine.h"
+#include "engine/system/atomic_file.h"
 #include "engine/scene/time.h"
 #include "support/temp_folder.h"
 
@@ -197,21 +200,55 @@ TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
   EXPECT_EQ(log.Count(R"("2147483648" is out of range)"), 1);
 }
 
-// A holder that never lets go, as a hung copy would: the game saves without the lock, and says so
-// once. The child ends by the alarm if the save waits for ever.
+// A holder that never lets go, as a hung copy would. A save in the background does not wait for it
+// but tries again each frame; after five seconds, or when asked, the game saves without the lock,
+// and says so once. The child ends by the alarm if a save waits for ever.
 TEST_F(PreferencesTest, ALockThatIsNeverFreedIsNotWaitedForAndIsNamedOnce) {
   Launch();
   const int holder = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(flock(holder, LOCK_EX), 0);
   EXPECT_EQ(InChild([&] {
+              Preferences::SetInt("coins", 2);
+              for (int second = 0; second < 4; ++second) RunOneSecond();
+              if (fs::exists(file) || log.Count("Cannot lock") != 0) return 1;
+              RunOneSecond();
+              if (!fs::exists(file) || log.Count("Cannot lock") != 1) return 2;
               Store(3);
               Store(4);
-              return log.Count("Cannot lock") == 1 ? 0 : 1;
+              return log.Count("Cannot lock") == 1 ? 0 : 3;
             }),
             0);
   close(holder);
   Launch();
   EXPECT_EQ(Preferences::GetInt("coins"), 4);
+}
+
+// Copies that save one after another can hold the lock for longer than a second in all, as on a
+// loaded machine. A change waits them out rather than saving over them.
+TEST_F(PreferencesTest, AChangeWaitsOutCopiesSavingInTurn) {
+  Launch();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t queue = Spawn([&] {
+    const int holder = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    if (flock(holder, LOCK_EX) != 0 || write(ready[1], "r", 1) != 1) return 1;
+    for (int wins = 1; wins <= 6; ++wins) {
+      ReplaceFile(file, fmt::format(R"(<Preferences><Int key="wins" value="{}"/></Preferences>)",
+                                    wins));
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    return 0;
+  });
+  char token = 0;
+  ASSERT_EQ(read(ready[0], &token, 1), 1);
+  Preferences::Change([] { Preferences::SetInt("wins", Preferences::GetInt("wins") + 1); });
+  EXPECT_EQ(Outcome(queue), 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_EQ(Preferences::GetInt("wins"), 7);
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("wins"), 7);
+  EXPECT_EQ(log.Count("Cannot lock"), 0);
 }
 
 TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideUnopened) {
