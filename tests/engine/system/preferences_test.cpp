@@ -20,8 +20,8 @@
 #include "engine/base/random.h"
 #include "engine/data/assets.h"
 #include "engine/engine.h"
-#include "engine/system/atomic_file.h"
 #include "engine/scene/time.h"
+#include "engine/system/atomic_file.h"
 #include "support/temp_folder.h"
 
 namespace game {
@@ -233,8 +233,8 @@ TEST_F(PreferencesTest, AChangeWaitsOutCopiesSavingInTurn) {
     const int holder = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
     if (flock(holder, LOCK_EX) != 0 || write(ready[1], "r", 1) != 1) return 1;
     for (int wins = 1; wins <= 6; ++wins) {
-      ReplaceFile(file, fmt::format(R"(<Preferences><Int key="wins" value="{}"/></Preferences>)",
-                                    wins));
+      ReplaceFile(file,
+                  fmt::format(R"(<Preferences><Int key="wins" value="{}"/></Preferences>)", wins));
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     return 0;
