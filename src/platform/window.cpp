@@ -28,6 +28,9 @@ constexpr float kDesktopShare = 0.9f;
 /// How soon after one frame waiting input may bring on the next.
 constexpr std::chrono::milliseconds kShortestFrame{8};
 constexpr std::chrono::milliseconds kMinimisedNap{250};
+/// How long SDL may go without gathering its events while X brings none: what else can bring one,
+/// such as a signal to quit or a gamepad plugged in, is then seen this late at most.
+constexpr std::chrono::milliseconds kLongestUngathered{250};
 
 void SetIcon(SDL_Window* window) {
   SDL_Surface* icon = IMG_Load(AssetPath("art/app/icon.png").c_str());
@@ -57,6 +60,8 @@ Display* XDisplayOf(SDL_Window* window) {
 
 struct Window::XConnection {
   Display* display;
+  /// When SDL last gathered events.
+  Clock::time_point gathered;
 };
 
 Window::Window(Options options)
@@ -71,7 +76,9 @@ Window::Window(Options options)
   SDL_GL_SetSwapInterval(1);
   StartInputDevices();
   Measure();
-  if (Display* display = XDisplayOf(window)) x_ = std::make_unique<XConnection>(display);
+  if (Display* display = XDisplayOf(window)) {
+    x_ = std::make_unique<XConnection>(display, Clock::now());
+  }
 }
 
 Window::~Window() = default;
@@ -105,15 +112,22 @@ void Window::HandleEvents(Clock::time_point deadline) {
   SDL_Event event;
   int found = 0;
   // SDL's own wait gathers events twice before it waits. When nothing but the X connection can
-  // bring an event, that is with no gamepad attached, waiting on it and gathering once after is
-  // enough. What came while the picture was shown may wait in Xlib already, hence XPending. A
-  // gamepad has to be read while waiting, which SDL's wait does.
+  // bring an event, that is with no gamepad attached, waiting on it is enough, and SDL need gather
+  // only after it brought something, and now and then for what else may come. What came while the
+  // picture was shown may wait in Xlib already, hence XPending. A gamepad has to be read while
+  // waiting, which SDL's wait does.
   if (x_ && SDL_NumJoysticks() == 0) {
-    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && XPending(x_->display) == 0) {
+    bool hasCome = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XPending(x_->display) != 0;
+    if (!hasCome) {
       pollfd connection{.fd = ConnectionNumber(x_->display), .events = POLLIN};
-      poll(&connection, 1, milliseconds);
+      // An interrupted wait may be a signal to quit, which SDL turns into an event.
+      hasCome = poll(&connection, 1, milliseconds) != 0;
     }
-    found = SDL_PollEvent(&event);
+    const Clock::time_point now = Clock::now();
+    if (hasCome || now - x_->gathered >= kLongestUngathered) {
+      x_->gathered = now;
+      found = SDL_PollEvent(&event);
+    }
   } else {
     found = SDL_WaitEventTimeout(&event, milliseconds);
   }

@@ -18,13 +18,17 @@ void Tell(Object* object, void (Component::*hook)()) {
 }  // namespace
 
 Handle<Object> ObjectAt(Vec2 screenPoint) {
+  // Asked every frame: the colliders are gone through once for all the cameras.
+  std::vector<RayCast> casts;
   const std::vector<Camera*> cameras = Camera::All();
   for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
     const Camera& camera = **it;
     if (!camera.pixelRect().Contains(screenPoint)) continue;
-    const auto hit =
-        CastRay(camera.ScreenToRay(screenPoint),
-                {.maxDistance = camera.farClip, .layers = camera.layerMask(), .include2D = true});
+    casts.push_back(
+        {camera.ScreenToRay(screenPoint),
+         {.maxDistance = camera.farClip, .layers = camera.layerMask(), .include2D = true}});
+  }
+  for (const std::optional<RayHit>& hit : CastRays(casts)) {
     if (hit) return &hit->collider->object();
   }
   return nullptr;

@@ -6,19 +6,19 @@
 #include "engine/scene/world.h"
 
 namespace game::inline engine {
-namespace {
 
-/// The ray in a collider's own space, around its centre. Distances along it stay those of the
-/// world. Nothing when the object is scaled flat, since then there is no shape to meet.
-std::optional<Ray> InSpaceOf(const Collider& collider, const Ray& ray) {
-  const Mat4& matrix = collider.object().matrix();
-  if (glm::determinant(matrix) == 0) return std::nullopt;
-  const Mat4 toLocal = glm::inverse(matrix);
-  return Ray{Vec3(toLocal * Vec4(ray.origin, 1)) - collider.center,
-             Vec3(toLocal * Vec4(ray.direction, 0))};
+std::optional<Ray> Collider::InOwnSpace(const Ray& ray) const {
+  const std::uint64_t revision = object().matrixRevision();
+  if (revision != toLocalRevision_) {
+    toLocalRevision_ = revision;
+    const Mat4& matrix = object().matrix();
+    toLocal_.reset();
+    if (glm::determinant(matrix) != 0) toLocal_ = glm::inverse(matrix);
+  }
+  if (!toLocal_) return std::nullopt;
+  return Ray{Vec3(*toLocal_ * Vec4(ray.origin, 1)) - center,
+             Vec3(*toLocal_ * Vec4(ray.direction, 0))};
 }
-
-}  // namespace
 
 void Collider::Describe(Schema<Collider>& schema) {
   schema.Field("center", &Collider::center)
@@ -30,7 +30,7 @@ void Collider::Describe(Schema<Collider>& schema) {
 Bounds BoxCollider::bounds() const { return Bounds{center, size}.Transformed(object().matrix()); }
 
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
-  const auto local = InSpaceOf(*this, ray);
+  const auto local = InOwnSpace(ray);
   if (!local) return std::nullopt;
   float enter = -std::numeric_limits<float>::infinity();
   float leave = std::numeric_limits<float>::infinity();
@@ -91,7 +91,7 @@ void RingCollider::Describe(Schema<RingCollider>& schema) {
 }
 
 std::optional<float> Collider2D::Intersect(const Ray& ray) const {
-  const auto local = InSpaceOf(*this, ray);
+  const auto local = InOwnSpace(ray);
   if (!local || local->direction.z == 0) return std::nullopt;
   const float distance = -local->origin.z / local->direction.z;
   if (distance < 0 || !ContainsLocal(local->At(distance))) return std::nullopt;
@@ -121,13 +121,25 @@ void CircleCollider2D::Describe(Schema<CircleCollider2D>& schema) {
 }
 
 std::optional<RayHit> CastRay(const Ray& ray, const RayFilter& filter) {
-  std::optional<RayHit> nearest;
+  const RayCast cast{ray, filter};
+  return CastRays({&cast, 1}).front();
+}
+
+std::vector<std::optional<RayHit>> CastRays(std::span<const RayCast> casts) {
+  std::vector<std::optional<RayHit>> nearest(casts.size());
+  const bool someLeave2DOut =
+      std::ranges::any_of(casts, [](const RayCast& cast) { return !cast.filter.include2D; });
   for (Collider* collider : FindAll<Collider>()) {
-    if (!collider->enabled() || !(collider->object().layer & filter.layers)) continue;
-    if (!filter.include2D && dynamic_cast<Collider2D*>(collider)) continue;
-    const auto distance = collider->Intersect(ray);
-    if (distance && *distance <= (nearest ? nearest->distance : filter.maxDistance)) {
-      nearest = RayHit{collider, ray.At(*distance), *distance};
+    if (!collider->enabled()) continue;
+    const LayerMask layer = collider->object().layer;
+    const bool is2D = someLeave2DOut && dynamic_cast<Collider2D*>(collider) != nullptr;
+    for (std::size_t i = 0; i < casts.size(); ++i) {
+      const auto& [ray, filter] = casts[i];
+      if (!(layer & filter.layers) || (is2D && !filter.include2D)) continue;
+      const auto distance = collider->Intersect(ray);
+      if (distance && *distance <= (nearest[i] ? nearest[i]->distance : filter.maxDistance)) {
+        nearest[i] = RayHit{collider, ray.At(*distance), *distance};
+      }
     }
   }
   return nearest;

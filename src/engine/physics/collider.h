@@ -4,8 +4,11 @@
 // casts are right as soon as a transform changes.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -26,6 +29,17 @@ class Collider : public Component {
   virtual std::optional<float> Intersect(const Ray& ray) const = 0;
 
   static void Describe(Schema<Collider>& schema);
+
+ protected:
+  /// The ray in the collider's own space, around its centre. Distances along it stay those of the
+  /// world. Nothing when the object is scaled flat, since then there is no shape to meet.
+  std::optional<Ray> InOwnSpace(const Ray& ray) const;
+
+ private:
+  /// The object's matrix undone, as it was at `toLocalRevision_` of the matrix, or nothing when
+  /// it is flat: the pointer casts a ray every frame, mostly at colliders that have not moved.
+  mutable std::optional<Mat4> toLocal_;
+  mutable std::uint64_t toLocalRevision_ = 0;
 };
 
 class BoxCollider : public Collider {
@@ -103,6 +117,13 @@ struct RayFilter {
 
 /// The nearest active collider along the ray; of several as near, the last in tree order.
 std::optional<RayHit> CastRay(const Ray& ray, const RayFilter& filter = {});
+
+struct RayCast {
+  Ray ray;
+  RayFilter filter;
+};
+/// CastRay for each, in one pass over the colliders.
+std::vector<std::optional<RayHit>> CastRays(std::span<const RayCast> casts);
 
 /// The active 2D collider with the lowest z that holds a point of the world; empty when none does.
 Handle<Collider2D> Collider2DAt(Vec2 point);

@@ -171,9 +171,10 @@ class Object final : public Referent {
   void SpreadActive(std::vector<Component*>& affected);
   void InvalidateMatrix();
 
-  // First, beside `layer`, since whether a picture is current is asked of them every frame.
-  mutable std::uint64_t matrixRevision_ = 0;
+  // First, beside `layer`, since whether a picture is current is asked of them every frame. With
+  // it they take 16 bytes, which never straddle two cache lines.
   mutable bool matrixIsStale_ = true;
+  mutable std::uint64_t matrixRevision_ = 0;
   std::string name_;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;

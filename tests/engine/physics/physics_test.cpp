@@ -1,7 +1,11 @@
 #include "engine/physics/physics.h"
 
+#include <functional>
+
+#include "engine/input/pointer_routing.h"
 #include "engine/physics/cloth.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/support/bare_engine_test.h"
 
@@ -127,6 +131,79 @@ TEST_F(PhysicsTest, BodiesMeetOnlyTheirOwnKindAndLayer) {
   EXPECT_THAT(witness().seen, IsEmpty());
   EXPECT_THAT(witness("Disc").seen, ElementsAre("contact Ledge"));
   EXPECT_NEAR(glm::distance(Find("Disc")->position(), Vec3(0, 1, 7)), 0, 0.02);
+}
+
+// A ray meets a collider where it is now, after a move of its own or of its parent's, and misses
+// one that is scaled flat until it is not.
+TEST_F(PhysicsTest, ARayMeetsEachColliderWhereItIsNow) {
+  Open(
+      "<Object name='Shelf'><Object name='Card' position='0 0 5'><BoxCollider2D size='1 1'/>"
+      "</Object></Object><Object name='Ball' position='9 0 5'><SphereCollider/></Object>");
+  Object& shelf = *Find("Shelf");
+  Object& card = *Find("Card");
+  const auto seenAt = [](float x) -> std::string {
+    const auto hit = CastRay({Vec3(x, 0, -10)}, {.include2D = true});
+    return hit ? hit->collider->name() : "";
+  };
+  const struct {
+    std::function<void()> change;
+    float x;
+    std::string seen;
+  } steps[] = {
+      {[] {}, 0, "Card"},
+      {[&] {
+         card.SetLocalPosition({1, 0, 5});
+       },
+       0, ""},
+      {[] {}, 1, "Card"},
+      {[&] {
+         shelf.SetPosition({2, 0, 0});
+       },
+       3, "Card"},
+      {[&] {
+         card.SetLocalScale({0, 1, 1});
+       },
+       3, ""},
+      {[&] {
+         card.SetLocalScale({2, 1, 1});
+       },
+       3.9f, "Card"},
+      {[&] {
+         Find("Ball")->SetPosition({3.9f, 0, 5});
+       },
+       3.9f, "Ball"},
+  };
+  for (const auto& [change, x, seen] : steps) {
+    change();
+    EXPECT_EQ(seenAt(x), seen) << x;
+  }
+}
+
+// The pointer meets what the topmost camera there sees first, however far, and else the nearest of
+// what the cameras below see.
+TEST_F(PhysicsTest, ThePointerMeetsTheTopmostCameraThatSeesSomethingThere) {
+  Open(
+      "<Object name='Low' position='0 0 -100'><Camera orthographicSize='40' layers='Default'/>"
+      "</Object><Object name='High' position='0 0 -100'><Camera orthographicSize='40' depth='1' "
+      "layers='Widgets'/></Object>"
+      "<Object name='Table' position='0 0 50'><BoxCollider size='200 200 1'/></Object>"
+      "<Object name='Card' position='-10 0 0'><BoxCollider2D size='4 4'/></Object>"
+      "<Object name='Button' layer='Widgets' position='-10 0 90'><BoxCollider2D size='4 4'/>"
+      "</Object>");
+  // Ten pixels to the unit, from the middle of the screen.
+  const auto seenAt = [](Vec2 pixel) {
+    const Handle<Object> seen = ObjectAt(pixel);
+    return seen ? seen->name() : "";
+  };
+  EXPECT_EQ(seenAt({540, 400}), "Button");
+  EXPECT_EQ(seenAt({440, 400}), "Table");
+  Find("Button")->SetPosition({30, 0, 90});
+  EXPECT_EQ(seenAt({540, 400}), "Card");
+
+  // Now in the bottom half of the screen only, at five pixels to the unit.
+  Find<Camera>("High")->viewport = {0, 0, 1, 0.5f};
+  EXPECT_EQ(seenAt({640 + 5 * 30, 200}), "Button");
+  EXPECT_EQ(seenAt({640 + 10 * 30, 400 + 10 * 10}), "Table") << "above the top camera";
 }
 
 TEST_F(PhysicsTest, ABallDropsThroughARingAndItsClothSwingsAndSettles) {
