@@ -56,13 +56,13 @@ enum class Locking { held, busy, unsupported };
 /// Another copy holds a lock for as long as one write takes, and the game is not to freeze for a
 /// holder that hangs: gives up a second after the lock last changed hands, which `hasMoved`, when
 /// given, tells.
-Locking Lock(int descriptor, bool mayWait, const std::function<bool()>& hasMoved = nullptr) {
+Locking Lock(int descriptor, FileLock::Wait wait, const std::function<bool()>& hasMoved = nullptr) {
   constexpr auto kLongestWait = std::chrono::seconds(1);
   constexpr auto kRetryInterval = std::chrono::milliseconds(5);
   auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
   while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EINTR && errno != EWOULDBLOCK) return Locking::unsupported;
-    if (!mayWait) return Locking::busy;
+    if (wait == FileLock::Wait::never) return Locking::busy;
     const auto now = std::chrono::steady_clock::now();
     if (hasMoved && hasMoved()) giveUp = now + kLongestWait;
     if (now >= giveUp) return Locking::busy;
@@ -87,7 +87,7 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
   // The draft has one name, so that crashes leave no litter; two running copies take turns at it.
   // Some file systems can neither lock nor sync a folder, which is no reason not to save.
-  Lock(folder.descriptor(), true);
+  Lock(folder.descriptor(), FileLock::Wait::awhile);
   const fs::path draft = fs::path(file) += ".new";
   try {
     WriteToDisk(draft, contents);
@@ -99,20 +99,21 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   fsync(folder.descriptor());
 }
 
-FileLock::FileLock(const fs::path& file, bool mayWait) {
+FileLock::FileLock(const fs::path& file, Wait wait) {
   const fs::path lockFile = fs::path(file) += ".lock";
   fs::create_directories(fs::absolute(lockFile).parent_path());
   descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor_ < 0) ThrowLastError();
   // As with the folder above, not having it is no reason not to save.
-  // Each holder replaces the file before it lets go, so a queue of copies saving in turn is seen
-  // to move on.
+  // A holder that saves replaces the file before it lets go, so a queue of copies saving in turn
+  // is seen to move on. One that lets go without saving is not seen, and the wait ends a second
+  // after the last change seen.
   auto version = VersionOf(file);
   const auto hasMoved = [&] {
     const auto before = std::exchange(version, VersionOf(file));
     return before != version;
   };
-  const Locking locking = Lock(descriptor_, mayWait, hasMoved);
+  const Locking locking = Lock(descriptor_, wait, hasMoved);
   held_ = locking == Locking::held;
   busy_ = locking == Locking::busy;
 }

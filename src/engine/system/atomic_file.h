@@ -15,11 +15,13 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 /// is a lock file beside the file, so that it outlives the file's replacements.
 class FileLock {
  public:
-  /// Waits for the lock when `mayWait`, but not for ever: while other holders take turns at the
-  /// file each has a second, so a queue of them is waited out and one that hangs is not. A file
-  /// system that cannot lock leaves it not held too. Makes the file's folder if need be; throws
-  /// std::system_error.
-  explicit FileLock(const std::filesystem::path& file, bool mayWait = true);
+  enum class Wait { awhile, never };
+
+  /// Waits for the lock, unless told `Wait::never`, but not for ever: while other holders take
+  /// turns at saving the file each has a second, so a queue of them is waited out and one that
+  /// hangs is not. A file system that cannot lock leaves it not held too. Makes the file's folder
+  /// if need be; throws std::system_error.
+  explicit FileLock(const std::filesystem::path& file, Wait wait = Wait::awhile);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();

@@ -290,17 +290,17 @@ void SetAside() {
 
 /// Saves what has changed, under the file's lock, once what another copy saved since is taken in.
 /// `change`, when given, runs just before, under the same lock. After a failure what has changed
-/// stays unsaved, and so is tried again. Unless the save `mayWait` for the lock, one that another
-/// copy holds leaves it for later.
-void Write(bool reportFailure, bool mayWait, const std::function<void()>& change = nullptr) {
+/// stays unsaved, and so is tried again. A save that may `never` wait leaves it for later while
+/// another copy holds the lock.
+void Write(bool reportFailure, FileLock::Wait wait, const std::function<void()>& change = nullptr) {
   bool mustChange = static_cast<bool>(change);
   const auto runChange = [&] {
     mustChange = false;
     change();
   };
   try {
-    const FileLock lock(store.file, mayWait);
-    if (lock.busy() && !mayWait) return;
+    const FileLock lock(store.file, wait);
+    if (lock.busy() && wait == FileLock::Wait::never) return;
     if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
       LogWarning("Cannot lock {}, so copies of the game running at once may lose progress",
                  store.file.string());
@@ -366,11 +366,11 @@ void Preferences::Change(const std::function<void()>& change) {
     ~Changing() { store.isChanging = false; }
   };
   const Changing changing;
-  Write(!store.lastWriteFailed, true, change);
+  Write(!store.lastWriteFailed, FileLock::Wait::awhile, change);
 }
 
 void Preferences::Save() {
-  if (store.unsavedSeconds && !store.file.empty()) Write(true, true);
+  if (store.unsavedSeconds && !store.file.empty()) Write(true, FileLock::Wait::awhile);
 }
 
 void Preferences::Open(const fs::path& file) {
@@ -381,7 +381,7 @@ void Preferences::Open(const fs::path& file) {
     LogWarning("Starting with default preferences: {}", reading.unreadable);
   }
   TakeIn(std::move(reading));
-  if (store.damage != Damage::none) Write(true, true);
+  if (store.damage != Damage::none) Write(true, FileLock::Wait::awhile);
 }
 
 void Preferences::Update(double realSeconds) {
@@ -399,7 +399,9 @@ void Preferences::Update(double realSeconds) {
   // A full disk is worth one warning, not two a second. The game does not stop for another copy's
   // save: this one is tried again next frame.
   if (*store.unsavedSeconds >= kSaveDelaySeconds) {
-    Write(!store.lastWriteFailed, *store.unsavedSeconds >= kLongestPutOffSeconds);
+    Write(!store.lastWriteFailed, *store.unsavedSeconds >= kLongestPutOffSeconds
+                                      ? FileLock::Wait::awhile
+                                      : FileLock::Wait::never);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/physics/physics.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/input/pointer_routing.h"
 #include "engine/physics/cloth.h"
@@ -179,8 +182,35 @@ TEST_F(PhysicsTest, ARayMeetsEachColliderWhereItIsNow) {
   }
 }
 
-// The pointer meets what the topmost camera there sees first, however far, and else the nearest of
-// what the cameras below see.
+// A ray leaves 2D colliders out unless asked, reaches no further than it is told, and of two as
+// near meets the later in the tree; several rays cast at once keep to their own filters.
+TEST_F(PhysicsTest, ARayKeepsToItsFilter) {
+  Open(
+      "<Object name='Card'><BoxCollider2D size='4 4'/></Object>"
+      "<Object name='Box' position='0 0 20'><BoxCollider/></Object>"
+      "<Object name='Twin' position='0 0 20'><BoxCollider/></Object>");
+  const Ray ray{Vec3(0, 0, -10)};
+  const auto names = [](const std::vector<std::optional<RayHit>>& hits) {
+    std::vector<std::string> seen;
+    for (const auto& hit : hits) seen.push_back(hit ? hit->collider->name() : "");
+    return seen;
+  };
+  const struct {
+    std::vector<RayCast> casts;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {{{ray}}, {"Twin"}},
+      {{{ray, {.include2D = true}}}, {"Card"}},
+      {{{ray, {.maxDistance = 15}}}, {""}},
+      {{{ray, {.maxDistance = 15, .include2D = true}}}, {"Card"}},
+      {{{ray}, {ray, {.include2D = true}}, {ray, {.layers = 0}}}, {"Twin", "Card", ""}},
+  };
+  for (const auto& [casts, seen] : cases) EXPECT_EQ(names(CastRays(casts)), seen);
+  EXPECT_EQ(CastRay(ray)->collider->name(), "Twin");
+}
+
+// The pointer meets what the topmost camera there sees first, however far; where it sees nothing,
+// what the next camera down sees.
 TEST_F(PhysicsTest, ThePointerMeetsTheTopmostCameraThatSeesSomethingThere) {
   Open(
       "<Object name='Low' position='0 0 -100'><Camera orthographicSize='40' layers='Default'/>"
@@ -203,7 +233,9 @@ TEST_F(PhysicsTest, ThePointerMeetsTheTopmostCameraThatSeesSomethingThere) {
   // Now in the bottom half of the screen only, at five pixels to the unit.
   Find<Camera>("High")->viewport = {0, 0, 1, 0.5f};
   EXPECT_EQ(seenAt({640 + 5 * 30, 200}), "Button");
-  EXPECT_EQ(seenAt({640 + 10 * 30, 400 + 10 * 10}), "Table") << "above the top camera";
+  // Where the top camera would see it, if it reached above its viewport.
+  Find("Button")->SetPosition({30, 50, 90});
+  EXPECT_EQ(seenAt({640 + 5 * 30, 200 + 5 * 50}), "Table") << "above the top camera";
 }
 
 TEST_F(PhysicsTest, ABallDropsThroughARingAndItsClothSwingsAndSettles) {
