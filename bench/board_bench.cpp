@@ -103,7 +103,8 @@ void ClockTick(benchmark::State& state) {
     surface.DrawChanges();
   }
   std::vector<double> ticks;
-  while (ticks.size() < kTicks) {
+  // A clock that stopped drawing misses the budget rather than hanging the run.
+  for (const double end = Time::now() + 2 * kTicks; ticks.size() < kTicks && Time::now() < end;) {
     harness.Frames(1);
     bool drew = false;
     const double ms = TimeMs([&] { drew = surface.DrawChanges(); });
@@ -111,27 +112,43 @@ void ClockTick(benchmark::State& state) {
   }
   std::ranges::sort(ticks);
   state.counters["drawn_share"] = surface.painter().stats().drawnShare;
-  Report("Board: a clock tick, against a whole draw", ticks[kTicks / 2] / wholeMs, 0.1, "times");
+  const double tickMs = ticks.empty() ? HUGE_VAL : ticks[ticks.size() / 2];
+  Report("Board: a clock tick, against a whole draw", tickMs / wholeMs, 0.1, "times");
 }
 BENCHMARK(ClockTick)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-double IdlePercent(const std::string& scene) {
+struct Idle {
+  double percent = HUGE_VAL;  ///< Of a core.
+  double residentMb = HUGE_VAL;
+};
+
+Idle MeasureIdle(const std::string& scene) {
   std::FILE* output = popen((IDLE_WINDOW_COMMAND " " + scene).c_str(), "r");
-  double percent = 0;
-  if (std::fscanf(output, "%lf", &percent) != 1) percent = HUGE_VAL;
+  Idle idle;
+  if (!output) return idle;
+  if (std::fscanf(output, "%lf %lf", &idle.percent, &idle.residentMb) != 2) idle = {};
   pclose(output);
-  return percent;
+  return idle;
 }
 
 /// Beside a bare window that clears itself once a second, measured in the same run.
-void IdleWindow(benchmark::State& state, const std::string& scene, const std::string& what) {
+void IdleWindow(benchmark::State& state, const std::string& scene, const std::string& what,
+                bool holdsMemory) {
   for ([[maybe_unused]] auto run : state) {
-    Report(what + ", left alone in a real window: share of a core", IdlePercent(scene), 1, "%");
-    state.counters["bare_window_percent"] = IdlePercent("Bare");
+    const Idle idle = MeasureIdle(scene);
+    Report(what + ", left alone in a real window: share of a core", idle.percent, 1, "%");
+    if (holdsMemory) {
+      Report(what + ", left alone in a real window: resident memory", idle.residentMb, 120, "MB");
+    }
+    const Idle bare = MeasureIdle("Bare");
+    state.counters["bare_window_percent"] = bare.percent;
+    state.counters["bare_window_mb"] = bare.residentMb;
   }
 }
-BENCHMARK_CAPTURE(IdleWindow, board, "GameScene", "Board")->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(IdleWindow, title, "TitleScene", "Title")
+BENCHMARK_CAPTURE(IdleWindow, board, "GameScene", "Board", true)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(IdleWindow, title, "TitleScene", "Title", false)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # idle_window.sh BUILD_FOLDER SCENE: prints the percentage of a core that the game takes in a real
 # window, left alone on the title ("TitleScene") or on a 144-tile board with its clock running
-# ("GameScene"); or, for "Bare", a bare window that clears itself once a second.
+# ("GameScene"); or, for "Bare", a bare window that clears itself once a second. Then, on the same
+# line, its resident memory at the end, in megabytes.
 source "$(dirname "$0")/../tests/window/library.sh"
 scene=${2:?usage: idle_window.sh BUILD_FOLDER TitleScene, GameScene or Bare}
 
@@ -30,5 +31,6 @@ sleep 20
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 before=$(ticks)
 sleep $seconds
-awk "BEGIN { print 100 * ($(ticks) - $before) / $(getconf CLK_TCK) / $seconds }"
+percent=$(awk "BEGIN { print 100 * ($(ticks) - $before) / $(getconf CLK_TCK) / $seconds }")
+echo "$percent $(awk '/^VmRSS:/ { print $2 / 1024 }' "/proc/$game_pid/status")"
 stop_game TERM

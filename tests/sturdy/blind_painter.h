@@ -10,7 +10,7 @@ class BlindPainter : private GraphicsDevice {
   void Paint() { painter_.Paint(); }
 
  private:
-  void Draw(const DrawList&) override {}
+  bool Draw(const DrawList&) override { return true; }
   Image ReadPixels() override { return {}; }
   void ReleaseUnused() override {}
 

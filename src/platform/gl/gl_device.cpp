@@ -57,7 +57,7 @@ class GlDevice final : public GraphicsDevice {
     PointAt<QuadVertex>(kColor, offsetof(QuadVertex, color), 4, GL_UNSIGNED_BYTE);
   }
 
-  void Draw(const DrawList& list) override {
+  bool Draw(const DrawList& list) override {
     ++frame_;
     size_ = list.windowSize;
     glDisable(GL_DITHER);
@@ -66,7 +66,8 @@ class GlDevice final : public GraphicsDevice {
 
     const bool multisampled = smoothsEdges_ && std::ranges::any_of(list.passes, &Pass::hasSolids);
     const std::vector<Rect> window{{0, 0, list.windowSize.x, list.windowSize.y}};
-    const std::vector<Rect>& areas = canvas_.Keeps(size_, multisampled) ? list.areas : window;
+    const bool keeps = canvas_.Keeps(size_, multisampled);
+    const std::vector<Rect>& areas = keeps ? list.areas : window;
     canvas_.Begin(size_, multisampled);
     for (const Rect& area : areas) {
       ClipTo(area);
@@ -77,6 +78,7 @@ class GlDevice final : public GraphicsDevice {
     // What the driver needed to compile shaders and read texture files is freed by now, but would
     // keep its pages on the heap.
     if (std::exchange(hasMade_, false)) malloc_trim(0);
+    return keeps;
   }
 
   Image ReadPixels() override {

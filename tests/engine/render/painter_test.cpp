@@ -18,11 +18,18 @@ using testing::Pointwise;
 
 class FakeDevice : public GraphicsDevice {
  public:
-  void Draw(const DrawList& list) override { passes = list.passes; }
+  bool Draw(const DrawList& list) override {
+    passes = list.passes;
+    areas = list.areas;
+    return keeps;
+  }
   Image ReadPixels() override { return {}; }
   void ReleaseUnused() override {}
 
   std::vector<Pass> passes;
+  std::vector<Rect> areas;
+  /// Whether it kept the last frame, and so drew only the areas.
+  bool keeps = true;
 };
 
 class PainterTest : public BareEngineTest {
@@ -114,6 +121,34 @@ TEST_F(PainterTest, DrawsOnceForEachChangeThatShowsAndNeverOtherwise) {
     EXPECT_TRUE(painter.Paint()) << name;
     EXPECT_FALSE(painter.Paint()) << name;
   }
+}
+
+// The device is asked for what changed, or for the whole window once it has lost its picture; the
+// share drawn is what the device drew, which is all of it when it kept nothing.
+TEST_F(PainterTest, AsksForWhatChangedAndCountsWhatTheDeviceDrew) {
+  Show(Square(1, "0 0 0") + Square(2, "5 0 0"));
+  const Rect window{0, 0, Screen::windowSize().x, Screen::windowSize().y};
+  EXPECT_THAT(device.areas, ElementsAre(window));
+
+  Find("1")->Translate(kUp);
+  ASSERT_TRUE(painter.Paint());
+  ASSERT_EQ(device.areas.size(), 1);
+  const Rect& changed = device.areas[0];
+  EXPECT_TRUE(window.Contains({changed.x, changed.y}) &&
+              window.Contains({changed.right(), changed.top()}));
+  EXPECT_GT(painter.stats().drawnShare, 0);
+  EXPECT_LT(painter.stats().drawnShare, 0.05f);
+
+  painter.Invalidate();
+  ASSERT_TRUE(painter.Paint());
+  EXPECT_THAT(device.areas, ElementsAre(window));
+  EXPECT_EQ(painter.stats().drawnShare, 1);
+
+  device.keeps = false;
+  Find("1")->Translate(kUp);
+  ASSERT_TRUE(painter.Paint());
+  EXPECT_EQ(device.areas.size(), 1);
+  EXPECT_EQ(painter.stats().drawnShare, 1);
 }
 
 TEST_F(PainterTest, NineSliceKeepsItsBordersUntilThereIsNoRoom) {

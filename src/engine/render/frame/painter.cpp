@@ -33,13 +33,14 @@ bool Painter::Paint() {
 
   DrawList list(*shown_);
   if (!changed.empty()) list.areas = std::move(changed);
-  device_.Draw(list);
+  const bool drewOnlyTheAreas = device_.Draw(list);
   ReleaseLastScene();
 
   float drawnPixels = 0;
   for (const Rect& area : list.areas) drawnPixels += area.width * area.height;
+  const float windowPixels = std::max(list.windowSize.x * list.windowSize.y, 1.0f);
   stats_ = {.framesDrawn = stats_.framesDrawn + 1,
-            .drawnShare = drawnPixels / std::max(list.windowSize.x * list.windowSize.y, 1.0f)};
+            .drawnShare = drewOnlyTheAreas ? drawnPixels / windowPixels : 1};
   for (const Pass& pass : list.passes) {
     stats_.drawCalls += pass.batches.size();
     for (const Batch& batch : pass.batches) stats_.triangles += batch.triangleCount();
