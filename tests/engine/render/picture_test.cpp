@@ -114,11 +114,19 @@ TEST_F(PictureTest, StaysWithinTheViewAndMergesBeyondAFewRectangles) {
 TEST_F(PictureTest, IsTheWholeWindowWhenTheViewOrMostOfThePictureChanges) {
   Show("<Object name='Big'><SpriteRenderer sprite='ui/white' size='12 8'/></Object>" +
        Square("Small", "0 0 0"));
+  Camera* second = nullptr;
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"most", [] { Find<Renderer>("Big")->material().color = kRed; }},
       {"camera", [] { Find("Camera")->Translate(kUp * 0.01f); }},
       {"background", [] { Find<Camera>("Camera")->background = kRed; }},
       {"light", [] { Find("Small")->Add<Light>(); }},
+      {"another camera",
+       [&] {
+         second = Instantiate(*Find("Camera")).Get<Camera>();
+         second->viewport = {0, 0, 0.5f, 1};
+       }},
+      {"the cameras' order", [&] { second->depth = -1; }},
+      {"a camera fewer", [&] { second->object().SetActive(false); }},
       {"window", [] { Screen::SetWindowSize(1280, 801); }}};
   for (const auto& [name, change] : changes) {
     change();
