@@ -101,8 +101,7 @@ double Window::AwaitFrame() {
 
 void Window::Present() {
   if (surface_.RenewIfLost()) LogWarning("The graphics card was reset; everything is drawn again");
-  if (!surface_.painter().Paint()) return;
-  SDL_GL_SwapWindow(surface_.window());
+  if (!surface_.Present()) return;
   if (++framesPresented_ == 1) Log("The first picture is up");
 }
 
@@ -147,7 +146,8 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       Measure();
-      [[fallthrough]];
+      surface_.Resized();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
       surface_.painter().Invalidate();
       break;

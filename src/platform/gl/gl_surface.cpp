@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/gl/gl_device.h"
+#include "platform/gl/glx_area_copy.h"
 
 namespace game::platform {
 namespace {
@@ -42,6 +43,8 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (mode != GlSurface::Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == GlSurface::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // SDL loads the GL with the first window.
+  const LettingXErrorsPass letPass;
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                           height, flags);
 }
@@ -49,6 +52,7 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
 /// A context that, where the driver can, tells when it has been lost.
 void* MakeContext(SDL_Window* window) {
   if (!window) return nullptr;
+  const LettingXErrorsPass letPass;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
   if (void* context = SDL_GL_CreateContext(window)) return context;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
@@ -57,12 +61,11 @@ void* MakeContext(SDL_Window* window) {
 
 /// Asks for the window to keep each frame through the swap, so that the next may draw only what
 /// changes. A driver may refuse, and a context need not come from EGL.
-WindowPixels KeepWindowPixels() {
+bool KeepsPixelsThroughSwaps() {
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-  const bool kept = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
-                    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
-  return kept ? WindowPixels::Kept : WindowPixels::Lost;
+  return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+         eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
 }
 
 }  // namespace
@@ -75,9 +78,6 @@ GlSurface::Video::Video(Mode mode) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  // Through EGL a missing driver is a failure that can be reported; through GLX it ends the
-  // process.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
 }
 
@@ -93,6 +93,23 @@ GlSurface::GlSurface(Mode mode, int width, int height, const std::string& title)
 }
 
 GlSurface::~GlSurface() = default;
+
+bool GlSurface::Present() {
+  if (!painter_->Paint()) return false;
+  if (!areaCopy_) {
+    SDL_GL_SwapWindow(window_.get());
+    return true;
+  }
+  areaCopy_->Show(painter_->drawnAreas());
+  return true;
+}
+
+void GlSurface::Resized() {
+  painter_->Invalidate();
+  // A software GL under GLX measures the window again only after a swap, and copying areas is not
+  // one.
+  if (areaCopy_) SDL_GL_SwapWindow(window_.get());
+}
 
 bool GlSurface::RenewIfLost() {
   if (!resetStatus_ || resetStatus_() == GL_NO_ERROR) return false;
@@ -110,8 +127,11 @@ void GlSurface::Renew() {
 }
 
 void GlSurface::StartDrawing() {
+  areaCopy_ = mode_ == Mode::Offscreen ? nullptr : GlxAreaCopy::Find(window_.get());
+  // Copying areas leaves the back buffer as it was.
+  const bool keepsPixels = mode_ == Mode::Offscreen || areaCopy_ || KeepsPixelsThroughSwaps();
   device_ = MakeGlDevice(EdgeSmoothing::OnHardware,
-                         mode_ == Mode::Offscreen ? WindowPixels::Kept : KeepWindowPixels());
+                         keepsPixels ? WindowPixels::Kept : WindowPixels::Lost);
   painter_ = std::make_unique<Painter>(*device_);
   resetStatus_ = nullptr;
   constexpr std::pair<const char*, const char*> kResetStatus[] = {

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace game::platform {
 
+class GlxAreaCopy;
+
 class GlSurface {
  public:
   enum class Mode { Offscreen, Windowed, Fullscreen };
@@ -21,6 +23,12 @@ class GlSurface {
 
   Painter& painter() { return *painter_; }
   SDL_Window* window() const { return window_.get(); }
+
+  /// Paints the scene, unless it looks as it did, and shows it in the window: where the driver
+  /// can, only the areas that the painter drew are sent. Says whether it painted.
+  bool Present();
+  /// The window's size has changed, and the next frame is drawn at the new one.
+  void Resized();
 
   /// Whether the driver has lost the context, as a reset of the graphics card makes it: if so, it
   /// is renewed. Where the driver cannot tell, it is never lost.
@@ -43,6 +51,8 @@ class GlSurface {
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<Painter> painter_;
+  /// Null where the driver cannot, and every frame is swapped in whole.
+  std::unique_ptr<GlxAreaCopy> areaCopy_;
   /// Null where the driver cannot tell.
   unsigned (*resetStatus_)() = nullptr;
 };

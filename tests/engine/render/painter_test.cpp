@@ -124,7 +124,7 @@ TEST_F(PainterTest, DrawsOnceForEachChangeThatShowsAndNeverOtherwise) {
 }
 
 // The device is asked for what changed, or for the whole window once it has lost its picture; the
-// share drawn is what the device drew, which is all of it when it kept nothing.
+// areas and share drawn are what the device drew, which is all of it when it kept nothing.
 TEST_F(PainterTest, AsksForWhatChangedAndCountsWhatTheDeviceDrew) {
   Show(Square(1, "0 0 0") + Square(2, "5 0 0"));
   const Rect window{0, 0, Screen::windowSize().x, Screen::windowSize().y};
@@ -136,18 +136,21 @@ TEST_F(PainterTest, AsksForWhatChangedAndCountsWhatTheDeviceDrew) {
   const Rect& changed = device.areas[0];
   EXPECT_TRUE(window.Contains({changed.x, changed.y}) &&
               window.Contains({changed.right(), changed.top()}));
+  EXPECT_THAT(painter.drawnAreas(), ElementsAre(changed));
   EXPECT_GT(painter.stats().drawnShare, 0);
   EXPECT_LT(painter.stats().drawnShare, 0.05f);
 
   painter.Invalidate();
   ASSERT_TRUE(painter.Paint());
   EXPECT_THAT(device.areas, ElementsAre(window));
+  EXPECT_THAT(painter.drawnAreas(), ElementsAre(window));
   EXPECT_EQ(painter.stats().drawnShare, 1);
 
   device.keeps = false;
   Find("1")->Translate(kUp);
   ASSERT_TRUE(painter.Paint());
   EXPECT_EQ(device.areas.size(), 1);
+  EXPECT_THAT(painter.drawnAreas(), ElementsAre(window));
   EXPECT_EQ(painter.stats().drawnShare, 1);
 }
 

@@ -33,14 +33,17 @@ bool Painter::Paint() {
 
   DrawList list(*shown_);
   if (!changed.empty()) list.areas = std::move(changed);
-  const bool drewOnlyTheAreas = device_.Draw(list);
+  if (device_.Draw(list)) {
+    drawnAreas_ = std::move(list.areas);
+  } else {
+    drawnAreas_ = {{0, 0, list.windowSize.x, list.windowSize.y}};
+  }
   ReleaseLastScene();
 
   float drawnPixels = 0;
-  for (const Rect& area : list.areas) drawnPixels += area.width * area.height;
+  for (const Rect& area : drawnAreas_) drawnPixels += area.width * area.height;
   const float windowPixels = std::max(list.windowSize.x * list.windowSize.y, 1.0f);
-  stats_ = {.framesDrawn = stats_.framesDrawn + 1,
-            .drawnShare = drewOnlyTheAreas ? drawnPixels / windowPixels : 1};
+  stats_ = {.framesDrawn = stats_.framesDrawn + 1, .drawnShare = drawnPixels / windowPixels};
   for (const Pass& pass : list.passes) {
     stats_.drawCalls += pass.batches.size();
     for (const Batch& batch : pass.batches) stats_.triangles += batch.triangleCount();

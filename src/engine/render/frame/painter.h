@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "engine/render/frame/graphics_device.h"
 
 namespace game::inline engine {
@@ -33,6 +35,9 @@ class Painter {
   Image Capture();
 
   const Stats& stats() const { return stats_; }
+  /// Where the last Paint drew, in whole pixels of the window from its bottom left, none
+  /// overlapping: the rest of the window is as the frame before left it.
+  const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
 
  private:
   void ReleaseLastScene();
@@ -45,6 +50,7 @@ class Painter {
   std::string drawnScene_;
   double lastReleaseTime_ = 0;
   Stats stats_;
+  std::vector<Rect> drawnAreas_;
 };
 
 }  // namespace game::inline engine
