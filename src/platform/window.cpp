@@ -146,10 +146,9 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       Measure();
-      surface_.Resized();
-      break;
+      [[fallthrough]];
     case SDL_WINDOWEVENT_EXPOSED:
-      surface_.painter().Invalidate();
+      surface_.Invalidate();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:

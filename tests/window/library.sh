@@ -1,7 +1,8 @@
 # What the tests of the real window share. A test is a script in this folder, named *_test.sh, that
 # begins by sourcing this file and is given the build folder.
 #
-# It gets a display of its own, $work for its files, and an empty home.
+# It gets a display of its own, of $screen_size (1280x800 unless set before), $work for its files,
+# and an empty home.
 set -euo pipefail
 
 build=${1:?usage: NAME_test.sh BUILD_FOLDER}
@@ -67,7 +68,7 @@ shows() { "$build/tests/window/same_picture" "$work/Xvfb_screen0" "$1"; }
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME=$work/home ALSOFT_DRIVERS=null
-Xvfb -displayfd 3 -screen 0 1280x800x24 -fbdir "$work" -nocursor -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x800}x24" -fbdir "$work" -nocursor -nolisten tcp -noreset \
   3>"$work/display" 2>/dev/null &
 display_pid=$!
 eventually test -s "$work/display"

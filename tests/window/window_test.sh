@@ -19,7 +19,9 @@ refuses "cannot open a display" env -u DISPLAY "$prefix/bin/mahjong"
 refuses "cannot start OpenGL" env SDL_VIDEODRIVER=dummy "$prefix/bin/mahjong"
 # GLX tells of a driver that it cannot load by an X error, which must not end the game unexplained.
 ! env LIBGL_DRIVERS_PATH=/nowhere "$prefix/bin/mahjong" >"$log" 2>&1 || fail "it ran with no driver"
-logged "error: cannot start OpenGL ES 3" || fail "a missing driver went unexplained"
+# The driver's own lines come first.
+logged "error: cannot start OpenGL ES 3" && (($(grep -c "^error: " "$log") == 1)) ||
+  fail "a missing driver went unexplained"
 refuses 'no scene "Nowhere"' "$prefix/bin/mahjong" --scene Nowhere
 refuses 'no application "chess"' "$prefix/bin/mahjong" --app chess
 

@@ -12,7 +12,8 @@ namespace game::platform {
 enum class EdgeSmoothing { OnHardware, Always };
 
 /// Whether the default framebuffer holds the last frame when the next begins. The only buffer of an
-/// offscreen surface does; a window's back buffer does if it has been asked to and has agreed.
+/// offscreen surface does; a window's back buffer does if it has been asked to and has agreed, or
+/// if it is shown without being swapped.
 enum class WindowPixels { Kept, Lost };
 
 /// Draws to the default framebuffer, of `Screen::windowSize()`, with black bars around the screen.

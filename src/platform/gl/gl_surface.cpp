@@ -43,7 +43,7 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (mode != GlSurface::Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == GlSurface::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // SDL loads the GL with the first window.
+  // SDL loads the GL with the first window. It guards the making of a context itself.
   const LettingXErrorsPass letPass;
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                           height, flags);
@@ -52,7 +52,6 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
 /// A context that, where the driver can, tells when it has been lost.
 void* MakeContext(SDL_Window* window) {
   if (!window) return nullptr;
-  const LettingXErrorsPass letPass;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
   if (void* context = SDL_GL_CreateContext(window)) return context;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
@@ -95,6 +94,7 @@ GlSurface::GlSurface(Mode mode, int width, int height, const std::string& title)
 GlSurface::~GlSurface() = default;
 
 bool GlSurface::Present() {
+  if (areaCopy_ && std::exchange(isUnmeasured_, false)) areaCopy_->Measure(window_.get());
   if (!painter_->Paint()) return false;
   if (!areaCopy_) {
     SDL_GL_SwapWindow(window_.get());
@@ -104,11 +104,9 @@ bool GlSurface::Present() {
   return true;
 }
 
-void GlSurface::Resized() {
+void GlSurface::Invalidate() {
   painter_->Invalidate();
-  // A software GL under GLX measures the window again only after a swap, and copying areas is not
-  // one.
-  if (areaCopy_) SDL_GL_SwapWindow(window_.get());
+  isUnmeasured_ = true;
 }
 
 bool GlSurface::RenewIfLost() {
@@ -128,6 +126,7 @@ void GlSurface::Renew() {
 
 void GlSurface::StartDrawing() {
   areaCopy_ = mode_ == Mode::Offscreen ? nullptr : GlxAreaCopy::Find(window_.get());
+  isUnmeasured_ = true;
   // Copying areas leaves the back buffer as it was.
   const bool keepsPixels = mode_ == Mode::Offscreen || areaCopy_ || KeepsPixelsThroughSwaps();
   device_ = MakeGlDevice(EdgeSmoothing::OnHardware,

@@ -27,8 +27,9 @@ class GlSurface {
   /// Paints the scene, unless it looks as it did, and shows it in the window: where the driver
   /// can, only the areas that the painter drew are sent. Says whether it painted.
   bool Present();
-  /// The window's size has changed, and the next frame is drawn at the new one.
-  void Resized();
+  /// The window has lost its picture or changed its size: the next frame is drawn whole, at the
+  /// window's size then.
+  void Invalidate();
 
   /// Whether the driver has lost the context, as a reset of the graphics card makes it: if so, it
   /// is renewed. Where the driver cannot tell, it is never lost.
@@ -53,6 +54,8 @@ class GlSurface {
   std::unique_ptr<Painter> painter_;
   /// Null where the driver cannot, and every frame is swapped in whole.
   std::unique_ptr<GlxAreaCopy> areaCopy_;
+  /// The window may have another size than when the GL last measured it.
+  bool isUnmeasured_ = true;
   /// Null where the driver cannot tell.
   unsigned (*resetStatus_)() = nullptr;
 };

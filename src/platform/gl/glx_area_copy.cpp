@@ -38,10 +38,34 @@ std::unique_ptr<GlxAreaCopy> GlxAreaCopy::Find(SDL_Window* window) {
   return std::unique_ptr<GlxAreaCopy>(new GlxAreaCopy(display, info.info.x11.window, copy));
 }
 
+void GlxAreaCopy::Measure(SDL_Window* window) {
+  ::Window root;
+  int x;
+  int y;
+  unsigned width;
+  unsigned height;
+  unsigned border;
+  unsigned depth;
+  if (!XGetGeometry(static_cast<Display*>(display_), drawable_, &root, &x, &y, &width, &height,
+                    &border, &depth)) {
+    return;
+  }
+  const glm::ivec2 size(width, height);
+  if (size == size_) return;
+  size_ = size;
+  SDL_GL_SwapWindow(window);
+}
+
 void GlxAreaCopy::Show(const std::vector<Rect>& areas) const {
   for (const Rect& area : areas) {
-    copy_(display_, drawable_, RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width),
-          RoundToInt(area.height));
+    const auto inside = [&](float x, float y) {
+      return glm::clamp(glm::ivec2(RoundToInt(x), RoundToInt(y)), glm::ivec2(0), size_);
+    };
+    const glm::ivec2 from = inside(area.x, area.y);
+    const glm::ivec2 to = inside(area.right(), area.top());
+    if (from.x < to.x && from.y < to.y) {
+      copy_(display_, drawable_, from.x, from.y, to.x - from.x, to.y - from.y);
+    }
   }
 }
 

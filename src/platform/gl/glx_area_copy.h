@@ -19,7 +19,12 @@ class GlxAreaCopy {
   /// Where the window's current context is GLX's, and GLX can copy areas; null otherwise.
   static std::unique_ptr<GlxAreaCopy> Find(SDL_Window* window);
 
-  /// Areas in whole pixels from the window's bottom left.
+  /// Has the GL measure the window again if X has it at another size since it last did: a software
+  /// GL does so only after a swap, and copying areas is not one. Asks the X server, and then may
+  /// swap, showing the last frame again.
+  void Measure(SDL_Window* window);
+  /// Areas in whole pixels from the window's bottom left. What lies beyond the back buffer, as
+  /// when the window has yet to take the size it was given, is left out.
   void Show(const std::vector<Rect>& areas) const;
 
  private:
@@ -31,11 +36,13 @@ class GlxAreaCopy {
   void* display_;
   unsigned long drawable_;
   Copy copy_;
+  /// The back buffer's, as of the last measure.
+  glm::ivec2 size_{0};
 };
 
-/// GLX tells of a driver that it cannot load, or of a context that the driver refuses, by an X
-/// error, on which Xlib's own handler ends the process. While one of these lives, X errors pass:
-/// SDL then tries without what was refused, falling back on EGL, which says why it failed.
+/// GLX tells of a driver that it cannot load by an X error, on which Xlib's own handler ends the
+/// process. While one of these lives, X errors pass: SDL then falls back on EGL, whose failure the
+/// game can report.
 class LettingXErrorsPass {
  public:
   LettingXErrorsPass();
