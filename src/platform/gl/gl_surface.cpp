@@ -96,11 +96,11 @@ GlSurface::~GlSurface() = default;
 bool GlSurface::Present() {
   if (areaCopy_ && std::exchange(isUnmeasured_, false)) areaCopy_->Measure(window_.get());
   if (!painter_->Paint()) return false;
-  if (!areaCopy_) {
+  if (areaCopy_) {
+    areaCopy_->Show(painter_->drawnAreas());
+  } else {
     SDL_GL_SwapWindow(window_.get());
-    return true;
   }
-  areaCopy_->Show(painter_->drawnAreas());
   return true;
 }
 
