@@ -512,7 +512,12 @@ void Preferences::Save() {
 
 void Preferences::Close() {
   if (!store.unsavedSeconds || store.file.empty()) return;
-  Write(FileLock::Wait::awhile);
+  // Worth a longer wait than a frame's: a copy that stalls holding the lock for a few seconds, on a
+  // slow disk or stopped for a while, is waited out, and one that hangs is not.
+  constexpr int kLongestWaits = 5;
+  for (int wait = 0; wait < kLongestWaits && (wait == 0 || store.busySince); ++wait) {
+    Write(FileLock::Wait::awhile);
+  }
   if (store.busySince) {
     LogWarning("Cannot save {}: another copy of the game holds its lock", store.file.string());
   }

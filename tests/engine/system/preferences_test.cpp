@@ -323,8 +323,8 @@ TEST_F(PreferencesTest, NothingIsWrittenWithoutTheLockAndNoFrameWaitsForIt) {
   EXPECT_EQ(Preferences::GetInt("coins"), 2);
 }
 
-// The last save waits out copies that save in turn, for longer than a second in all, but not a
-// holder that hangs.
+// The last save waits out copies that save in turn, for longer than a second in all, and a holder
+// that stalls for a few seconds, but not one that hangs.
 TEST_F(PreferencesTest, TheLastSaveWaitsOutCopiesSavingInTurn) {
   Launch();
   HeldLock holder(file);
@@ -345,8 +345,8 @@ TEST_F(PreferencesTest, TheLastSaveWaitsOutCopiesSavingInTurn) {
   Preferences::Change(AddWin);
   engine.reset();
   EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="7")"));
-  EXPECT_GE(stopped.slept(), std::chrono::seconds(1));
-  EXPECT_LT(stopped.slept(), std::chrono::seconds(2));
+  EXPECT_GE(stopped.slept(), std::chrono::seconds(5));
+  EXPECT_LT(stopped.slept(), std::chrono::seconds(6));
   EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_EQ(log.Count("Cannot lock"), 0);
 }
