@@ -122,7 +122,7 @@ void LevelManager::SetLastPlayedLevelNumber(int level) {
 int LevelManager::GetBestTimeMiliseconds(int level) { return kBestTimeMs.PositiveOrZero(level); }
 
 void LevelManager::SaveIfBestTimeMiliseconds(int level, int timeMs) {
-  Preferences::Change([&] {
+  Preferences::Change([=] {
     const int bestMs = GetBestTimeMiliseconds(level);
     Log("bestTime={} newTimeMiliseconds={}", bestMs, timeMs);
     if (bestMs == 0 || timeMs < bestMs) kBestTimeMs.Set(level, timeMs);
@@ -133,7 +133,7 @@ int LevelManager::GetBestScore(int level) { return kScore.PositiveOrZero(level);
 bool LevelManager::IsHighScore(int level, int score) { return score > kScore.Get(level); }
 
 void LevelManager::SaveIfBestScore(int level, int score) {
-  Preferences::Change([&] {
+  Preferences::Change([=] {
     const int best = GetBestScore(level);
     Log("bestScore={} newScore={}", best, score);
     if (score > best) kScore.Set(level, score);
@@ -144,13 +144,13 @@ int LevelManager::GetBestPercentile(int level) { return kPercentile.PositiveOrZe
 
 void LevelManager::SaveIfHighPercentile(int level, int percentile) {
   Log("SaveIfHighPercentile levelNumber={}", level);
-  Preferences::Change([&] {
+  Preferences::Change([=] {
     if (percentile > kPercentile.Get(level)) kPercentile.Set(level, percentile);
   });
 }
 
 void LevelManager::SaveTotalScoreIfHighScore(int /*level*/, int score) {
-  Preferences::Change([&] {
+  Preferences::Change([=] {
     const int best = GetTotalHighScore();
     Log("SaveTotalScoreIfHighScore bestScore={} newScore={}", best, score);
     if (score > best) Preferences::SetInt(kTotalHighScoreKey, score);
@@ -169,12 +169,12 @@ int LevelManager::GetScoreUpToLevel(int /*level*/) {
 
 void LevelManager::AddWinningGame(int level) {
   Log("AddWinningGame levelNumber={}", level);
-  Preferences::Change([&] { kWins.Set(level, BoundedSum(GetNumberOfWins(level), 1)); });
+  Preferences::Change([=] { kWins.Set(level, BoundedSum(GetNumberOfWins(level), 1)); });
 }
 
 void LevelManager::AddLosingGame(int level) {
   Log("AddLosingGame levelNumber {}", level);
-  Preferences::Change([&] { kLosses.Set(level, BoundedSum(GetNumberOfLoses(level), 1)); });
+  Preferences::Change([=] { kLosses.Set(level, BoundedSum(GetNumberOfLoses(level), 1)); });
 }
 
 int LevelManager::GetNumberOfWins(int level) { return kWins.PositiveOrZero(level); }
@@ -242,12 +242,12 @@ int LevelManager::GetAvailableCoins() { return Preferences::GetInt(COINS_KEY); }
 void LevelManager::SetAvailableCoins(int coins) { Preferences::SetInt(COINS_KEY, coins); }
 
 void LevelManager::AddCoins(int coins) {
-  Preferences::Change([&] { SetAvailableCoins(BoundedSum(GetAvailableCoins(), coins)); });
+  Preferences::Change([=] { SetAvailableCoins(BoundedSum(GetAvailableCoins(), coins)); });
 }
 
 void LevelManager::RemoveCoins(int coins) {
   Preferences::Change(
-      [&] { SetAvailableCoins(BoundedSum(GetAvailableCoins(), -std::int64_t{coins})); });
+      [=] { SetAvailableCoins(BoundedSum(GetAvailableCoins(), -std::int64_t{coins})); });
 }
 
 bool LevelManager::GetEnableVibration() {

@@ -33,7 +33,7 @@ Engine::Engine(const Options& options) {
 
 Engine::~Engine() {
   World::Clear();
-  Preferences::Save();
+  Preferences::Close();
   ResetProcessWideState();
 }
 

@@ -1,20 +1,19 @@
 #include "engine/system/atomic_file.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
+
+#include "engine/base/process_wide.h"
 
 namespace game::inline engine {
 namespace {
@@ -22,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void ThrowLastError() { throw std::system_error(errno, std::generic_category()); }
+
+std::string SystemMessage(int error) { return std::generic_category().message(error); }
 
 class OpenFile {
  public:
@@ -39,34 +40,63 @@ class OpenFile {
   int descriptor_;
 };
 
-void WriteToDisk(const fs::path& path, std::string_view contents) {
-  // Beyond a file-size limit a write fails, as on a full disk, instead of ending the process.
-  std::signal(SIGXFSZ, SIG_IGN);
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  while (!contents.empty()) {
-    const ssize_t written = write(file.descriptor(), contents.data(), contents.size());
-    if (written < 0 && errno != EINTR) ThrowLastError();
-    if (written > 0) contents.remove_prefix(written);
+std::string DraftPrefix(const fs::path& file) { return file.filename().string() + ".new-"; }
+
+/// A file made for one write alone, under a name that nothing had: not even a link. It is removed
+/// unless it is kept.
+class Draft {
+ public:
+  explicit Draft(const fs::path& file) {
+    for (int number = 0; descriptor_ < 0; ++number) {
+      path_ = file.parent_path() / fmt::format("{}{}-{}", DraftPrefix(file), getpid(), number);
+      descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      constexpr int kMostNames = 100;
+      if (descriptor_ < 0 && (errno != EEXIST || number == kMostNames)) ThrowLastError();
+    }
   }
-  if (fsync(file.descriptor()) != 0) ThrowLastError();
-}
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  ~Draft() {
+    close(descriptor_);
+    if (!isKept_) unlink(path_.c_str());
+  }
+
+  void Write(std::string_view contents) const {
+    while (!contents.empty()) {
+      const ssize_t written = write(descriptor_, contents.data(), contents.size());
+      if (written < 0 && errno != EINTR) ThrowLastError();
+      if (written > 0) contents.remove_prefix(written);
+    }
+    if (fsync(descriptor_) != 0) ThrowLastError();
+  }
+  void PutInPlaceOf(const fs::path& file) {
+    fs::rename(path_, file);
+    isKept_ = true;
+  }
+
+ private:
+  fs::path path_;
+  int descriptor_ = -1;
+  bool isKept_ = false;
+};
 
 enum class Locking { held, busy, unsupported };
 
-/// Another copy holds a lock for as long as one write takes, and the game is not to freeze for a
-/// holder that hangs: gives up a second after the lock last changed hands, which `hasMoved`, when
-/// given, tells.
-Locking Lock(int descriptor, FileLock::Wait wait, const std::function<bool()>& hasMoved = nullptr) {
+/// Another copy holds a lock for as long as one write takes: a wait gives up a second after the
+/// lock last changed hands, which `hasMoved` tells.
+Locking Lock(int descriptor, FileLock::Wait wait, const std::function<bool()>& hasMoved) {
   constexpr auto kLongestWait = std::chrono::seconds(1);
   constexpr auto kRetryInterval = std::chrono::milliseconds(5);
-  auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  const FileLock::Clock& clock = FileLock::clock();
+  auto giveUp = clock.now() + kLongestWait;
   while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EINTR && errno != EWOULDBLOCK) return Locking::unsupported;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return Locking::unsupported;
     if (wait == FileLock::Wait::never) return Locking::busy;
-    const auto now = std::chrono::steady_clock::now();
-    if (hasMoved && hasMoved()) giveUp = now + kLongestWait;
+    const auto now = clock.now();
+    if (hasMoved()) giveUp = now + kLongestWait;
     if (now >= giveUp) return Locking::busy;
-    std::this_thread::sleep_for(kRetryInterval);
+    clock.sleep(kRetryInterval);
   }
   return Locking::held;
 }
@@ -85,26 +115,45 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   const fs::path folderPath = fs::absolute(file).parent_path();
   fs::create_directories(folderPath);
   const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
-  // The draft has one name, so that crashes leave no litter; two running copies take turns at it.
-  // Some file systems can neither lock nor sync a folder, which is no reason not to save.
-  Lock(folder.descriptor(), FileLock::Wait::awhile);
-  const fs::path draft = fs::path(file) += ".new";
-  try {
-    WriteToDisk(draft, contents);
-    fs::rename(draft, file);
-  } catch (const std::system_error&) {
-    unlink(draft.c_str());
-    throw;
-  }
+  Draft draft(fs::absolute(file));
+  draft.Write(contents);
+  draft.PutInPlaceOf(file);
+  // Some file systems cannot sync a folder, which is no reason not to save.
   fsync(folder.descriptor());
+}
+
+void RemoveDrafts(const fs::path& file) {
+  const std::string prefix = DraftPrefix(file);
+  std::error_code error;
+  for (fs::directory_iterator entry(fs::absolute(file).parent_path(), error);
+       !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->path().filename().string().starts_with(prefix)) fs::remove(entry->path(), ignored);
+  }
+}
+
+FileLock::Clock& FileLock::clock() {
+  static Clock& clock = ProcessWide<Clock>();
+  return clock;
 }
 
 FileLock::FileLock(const fs::path& file, Wait wait) {
   const fs::path lockFile = fs::path(file) += ".lock";
-  fs::create_directories(fs::absolute(lockFile).parent_path());
-  descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) ThrowLastError();
-  // As with the folder above, not having it is no reason not to save.
+  std::error_code error;
+  fs::create_directories(fs::absolute(lockFile).parent_path(), error);
+  // The lock needs no writing: a lock file that another user made serves while it can be read.
+  descriptor_ =
+      open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  struct stat status {};
+  if (descriptor_ < 0) {
+    trouble_ = errno == ELOOP ? fmt::format("{} is a link", lockFile.string())
+                              : fmt::format("{}: {}", lockFile.string(), SystemMessage(errno));
+    return;
+  }
+  if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    trouble_ = fmt::format("{} is not a regular file", lockFile.string());
+    return;
+  }
   // A holder that saves replaces the file before it lets go, so a queue of copies saving in turn
   // is seen to move on. One that lets go without saving is not seen, and the wait ends a second
   // after the last change seen.
@@ -116,8 +165,13 @@ FileLock::FileLock(const fs::path& file, Wait wait) {
   const Locking locking = Lock(descriptor_, wait, hasMoved);
   held_ = locking == Locking::held;
   busy_ = locking == Locking::busy;
+  if (locking == Locking::unsupported) {
+    trouble_ = fmt::format("{}: {}", lockFile.string(), SystemMessage(errno));
+  }
 }
 
-FileLock::~FileLock() { close(descriptor_); }
+FileLock::~FileLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
 
 }  // namespace game::inline engine

@@ -2,14 +2,24 @@
 // taking turns at a file with other processes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace game::inline engine {
 
-/// Makes the file's folder if need be. Throws std::system_error, with the old file still whole;
-/// a file-size limit fails it as a full disk does.
+/// Writes `contents` to a draft of its own beside the file, made anew so that no other writer
+/// shares it and no link under its name is followed, and puts the draft in the file's place. Makes
+/// the file's folder if need be. Throws std::system_error, with the old file still whole and no
+/// draft left; in a process that ignores SIGXFSZ, a file-size limit fails it as a full disk does.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
+
+/// Removes the drafts that writes of the file left when their process ended in the middle. Only
+/// for the holder of the file's lock, while no other writer can be at work.
+void RemoveDrafts(const std::filesystem::path& file);
 
 /// An advisory lock on a file, which every process that holds one for the same file waits for. It
 /// is a lock file beside the file, so that it outlives the file's replacements.
@@ -17,11 +27,19 @@ class FileLock {
  public:
   enum class Wait { awhile, never };
 
-  /// Waits for the lock, unless told `Wait::never`, but not for ever: while other holders take
-  /// turns at saving the file each has a second, so a queue of them is waited out and one that
-  /// hangs is not. A file system that cannot lock leaves it not held too. Makes the file's folder
-  /// if need be; throws std::system_error.
-  explicit FileLock(const std::filesystem::path& file, Wait wait = Wait::awhile);
+  /// What a wait for the lock goes by; a test drives one of its own.
+  struct Clock {
+    std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+    std::function<void(std::chrono::steady_clock::duration)> sleep =
+        [](std::chrono::steady_clock::duration pause) { std::this_thread::sleep_for(pause); };
+  };
+  static Clock& clock();
+
+  /// Takes the lock if nobody else holds it. Told to wait `awhile`, it waits while other holders
+  /// take turns at saving the file, but not for one that hangs: each holder has a second. Makes
+  /// the file's folder if need be. Never throws: a file system that cannot lock, or a lock file
+  /// that cannot be opened, leaves it neither held nor busy, and says why.
+  explicit FileLock(const std::filesystem::path& file, Wait wait = Wait::never);
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
@@ -29,11 +47,14 @@ class FileLock {
   bool held() const { return held_; }
   /// Not held because another process holds it.
   bool busy() const { return busy_; }
+  /// Why the lock cannot be had though nobody holds it; empty when it is held or busy.
+  const std::string& trouble() const { return trouble_; }
 
  private:
-  int descriptor_;
+  int descriptor_ = -1;
   bool held_ = false;
   bool busy_ = false;
+  std::string trouble_;
 };
 
 }  // namespace game::inline engine

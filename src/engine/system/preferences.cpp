@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <pugixml.hpp>
@@ -29,9 +31,6 @@ namespace fs = std::filesystem;
 
 /// Long enough to gather a burst of changes, such as a slider's, into one write.
 constexpr double kSaveDelaySeconds = 0.5;
-/// A save in the background does not wait while another copy holds the file's lock, unless its
-/// changes have waited this long: then a copy that hangs holding it is not to keep them unsaved.
-constexpr double kLongestPutOffSeconds = 5;
 /// How often the file is looked at for what another copy of the game saved. A look every frame
 /// would be a good part of an idle frame's cost; this adds only half the save delay to the time a
 /// change takes from one copy to another, which stays within a second.
@@ -145,7 +144,8 @@ struct Reading {
   /// Nothing when there was no file.
   std::optional<Stamp> stamp;
   Values values;
-  /// Why nothing could be read, or else empty.
+  /// Why the file as a whole could not be read, or else empty. `values` then holds the entries that
+  /// stand whole before the fault.
   std::string unreadable;
   /// The entries that were left out, and why.
   std::vector<std::string> faults;
@@ -153,43 +153,132 @@ struct Reading {
 
 std::string SystemMessage(int error) { return std::generic_category().message(error); }
 
-/// Never waits: a FIFO or a device is refused, not read.
-Reading Read(const fs::path& file) {
-  Reading reading;
+/// More than any player's preferences take, and few enough to hold in memory.
+constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+
+/// Where `element` begins in the text that it was parsed from.
+std::ptrdiff_t StartOf(pugi::xml_node element) { return element.offset_debug() - 1; }
+
+/// How many levels lie below `top`, counted without a recursion that a deep file could exhaust.
+int DepthBelow(pugi::xml_node top) {
+  int depth = 0;
+  int deepest = 0;
+  pugi::xml_node at = top;
+  while (true) {
+    if (at.first_child()) {
+      at = at.first_child();
+      deepest = std::max(deepest, ++depth);
+      continue;
+    }
+    while (at != top && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (at == top) return deepest;
+    at = at.next_sibling();
+  }
+}
+
+/// The entries of a file that is not whole XML, or is nested deeper than can be read, which stand
+/// whole before the fault: the file as it would be if its root ended there.
+std::optional<DataNode> ReadWhatPrecedesTheFault(std::string_view xml, const fs::path& file) {
+  // Each try leaves out one entry at least; a file that needs more is not worth them.
+  constexpr int kMostTries = 8;
+  for (int attempt = 0; attempt < kMostTries; ++attempt) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != kRootElement) return std::nullopt;
+    std::vector<pugi::xml_node> entries;
+    for (const pugi::xml_node node : root.children()) {
+      if (node.type() == pugi::node_element) entries.push_back(node);
+    }
+    // Whole XML that cannot be read is nested too deeply, and most deeply in its deepest entry.
+    std::ptrdiff_t fault = result.offset;
+    if (result) {
+      int deepest = -1;
+      for (const pugi::xml_node entry : entries) {
+        if (const int depth = DepthBelow(entry); depth > deepest) {
+          deepest = depth;
+          fault = StartOf(entry);
+        }
+      }
+    }
+    // The last entry that begins before the fault may end before it too, or be cut short. A fault
+    // at the end is told at the last character.
+    std::optional<std::ptrdiff_t> lastEntry;
+    for (const pugi::xml_node entry : entries) {
+      if (StartOf(entry) < fault) lastEntry = StartOf(entry);
+    }
+    const auto size = static_cast<std::ptrdiff_t>(xml.size());
+    for (const std::optional<std::ptrdiff_t> end :
+         {std::optional(std::min(fault + 1, size)), std::optional(fault), lastEntry}) {
+      if (!end) continue;
+      try {
+        return DataNode::Parse(fmt::format("{}</{}>", xml.substr(0, *end), kRootElement), file);
+      } catch (const DataError&) {
+      }
+    }
+    if (!lastEntry) return std::nullopt;
+    xml = xml.substr(0, *lastEntry);
+  }
+  return std::nullopt;
+}
+
+/// The bytes of a regular file, up to the largest that a preference file may be. Never waits: a
+/// FIFO or a device is refused, not read. Nothing when there is no file.
+std::optional<std::string> ReadBytes(const fs::path& file, Reading& reading) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     if (errno != ENOENT) {
       reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
       reading.stamp = StampOf(file);
     }
-    return reading;
+    return std::nullopt;
   }
   struct stat status {};
   fstat(descriptor, &status);
   reading.stamp = Stamp(status);
-  std::string xml;
+  std::string bytes;
   if (S_ISREG(status.st_mode)) {
     std::array<char, 1 << 16> buffer{};
-    while (true) {
+    while (reading.unreadable.empty()) {
       const ssize_t got = read(descriptor, buffer.data(), buffer.size());
       if (got == 0) break;
       if (got > 0) {
-        xml.append(buffer.data(), got);
+        bytes.append(buffer.data(), got);
+        if (bytes.size() > kLargestFile) {
+          reading.unreadable =
+              fmt::format("{}: larger than {} MiB", file.string(), kLargestFile >> 20);
+        }
       } else if (errno != EINTR) {
         reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
-        break;
       }
     }
   } else {
     reading.unreadable = fmt::format("{}: not a regular file", file.string());
   }
   close(descriptor);
-  if (!reading.unreadable.empty()) return reading;
+  return bytes;
+}
 
+Reading Read(const fs::path& file) {
+  Reading reading;
+  const std::optional<std::string> xml = ReadBytes(file, reading);
+  if (!xml || !reading.unreadable.empty()) return reading;
+
+  std::optional<DataNode> root;
   try {
-    const DataNode root = DataNode::Parse(xml, file);
-    if (root.name != kRootElement) root.Fail("not a preference file");
-    for (const DataNode& element : root.children) {
+    root = DataNode::Parse(*xml, file);
+  } catch (const DataError& failure) {
+    reading.unreadable = failure.what();
+    root = ReadWhatPrecedesTheFault(*xml, file);
+  }
+  try {
+    if (!root) return reading;
+    if (root->name != kRootElement) root->Fail("not a preference file");
+    for (const DataNode& element : root->children) {
       try {
         reading.values[Unescape(element.Required("key"))] = ReadValue(element);
       } catch (const DataError& fault) {
@@ -213,16 +302,22 @@ struct Store {
   /// What this process has changed since then, which is laid over what the file holds.
   std::set<std::string, std::less<>> changedKeys;
   bool hasDeletedAll = false;
+  /// Changes that wait for the file's lock, in the order they came.
+  std::vector<std::function<void()>> changes;
   /// Not set aside yet.
   Damage damage = Damage::none;
   /// How long the oldest unsaved change has waited; nothing while the file is up to date.
   std::optional<double> unsavedSeconds;
+  /// Since when another copy has held the lock that a save waits for; nothing while none waits.
+  std::optional<std::chrono::steady_clock::time_point> busySince;
   /// Since the file was last looked at for another copy's changes.
   double unlookedSeconds = 0;
-  bool lastWriteFailed = false;
-  /// Within Preferences::Change, which holds the file's lock.
-  bool isChanging = false;
+  /// Within a write, which holds the file's lock if it can be had at all.
+  bool isWriting = false;
   bool hasWarnedOfNoLock = false;
+  bool hasRemovedDrafts = false;
+  /// What keeps the file from being saved, as last said; empty while saves go well.
+  std::string trouble;
 };
 
 Store& store = ProcessWide<Store>();
@@ -247,30 +342,43 @@ void Set(std::string_view key, Value value) {
   entry->second = std::move(value);
 }
 
+/// Says what keeps the file from being saved when it begins, and once more when it ends, rather
+/// than at every try.
+void Note(std::string trouble) {
+  if (trouble == store.trouble) return;
+  if (!trouble.empty()) {
+    LogWarning("{}", trouble);
+  } else {
+    Log("Saved {} again", store.file.string());
+  }
+  store.trouble = std::move(trouble);
+}
+
 /// Takes what the file holds, with this process's changes laid over it. What cannot be read is
-/// left to be set aside; a file that has gone takes nothing away.
+/// left to be set aside, and takes away none of the values held; a file that has gone takes
+/// nothing away.
 void TakeIn(Reading reading) {
   store.stamp = reading.stamp;
-  if (!reading.unreadable.empty()) {
-    store.damage = Damage::whole;
-    MarkChanged();
-    return;
-  }
   for (const std::string& fault : reading.faults) LogWarning("Leaving out {}", fault);
-  if (!reading.faults.empty() && store.damage == Damage::none) {
-    store.damage = Damage::someEntries;
-    MarkChanged();
-  }
+  // What an earlier reading found is gone with the file it was in.
+  const Damage damage = !reading.unreadable.empty() ? Damage::whole
+                        : !reading.faults.empty()   ? Damage::someEntries
+                                                    : Damage::none;
+  store.damage = damage;
+  if (damage != Damage::none) MarkChanged();
   if (!reading.stamp) return;
   if (store.hasDeletedAll) reading.values.clear();
+  if (damage == Damage::whole) reading.values.insert(store.values.begin(), store.values.end());
   for (const std::string& key : store.changedKeys) {
     reading.values[key] = store.values.find(key)->second;
   }
   store.values = std::move(reading.values);
 }
 
-/// Keeps the file as it is under another name: the readable part of it is in the store already.
+/// Keeps the file as it is under another name, whole or not at all: what can be read of it is in
+/// the store already. A copy that cannot be finished is tried again at the next save.
 void SetAside() {
+  if (store.damage == Damage::none) return;
   if (!fs::exists(fs::symlink_status(store.file))) {
     store.damage = Damage::none;
     return;
@@ -282,46 +390,79 @@ void SetAside() {
   if (store.damage == Damage::whole) {
     fs::rename(store.file, aside);
   } else {
-    fs::copy_file(store.file, aside);
+    try {
+      fs::copy_file(store.file, aside);
+    } catch (const std::system_error&) {
+      std::error_code ignored;
+      fs::remove(aside, ignored);
+      throw;
+    }
   }
   store.damage = Damage::none;
   LogWarning("The preferences as they were are kept as {}", aside.string());
 }
 
-/// Saves what has changed, under the file's lock, once what another copy saved since is taken in.
-/// `change`, when given, runs just before, under the same lock. After a failure what has changed
-/// stays unsaved, and so is tried again. A save that may `never` wait leaves it for later while
-/// another copy holds the lock.
-void Write(bool reportFailure, FileLock::Wait wait, const std::function<void()>& change = nullptr) {
-  bool mustChange = static_cast<bool>(change);
-  const auto runChange = [&] {
-    mustChange = false;
-    change();
-  };
+/// The changes that waited for the lock, run on what the file holds now.
+void RunWaitingChanges() {
+  for (const auto& change : std::exchange(store.changes, {})) change();
+}
+
+/// Writes what this copy holds in the file's place, if anything has changed.
+void PutInPlace() {
+  if (!store.unsavedSeconds) return;
   try {
-    const FileLock lock(store.file, wait);
-    if (lock.busy() && wait == FileLock::Wait::never) return;
-    if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
-      LogWarning("Cannot lock {}, so copies of the game running at once may lose progress",
-                 store.file.string());
-    }
-    if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
-    if (mustChange) runChange();
-    if (!store.unsavedSeconds) return;
-    if (store.damage != Damage::none) SetAside();
+    SetAside();
     ReplaceFile(store.file, ToXml(store.values));
     store.stamp = StampOf(store.file);
     store.changedKeys.clear();
     store.hasDeletedAll = false;
     store.unsavedSeconds.reset();
-    store.lastWriteFailed = false;
+    Note("");
   } catch (const std::system_error& failure) {
-    if (reportFailure)
-      LogWarning("Cannot save {}: {}", store.file.string(), failure.code().message());
     store.unsavedSeconds = 0;
-    store.lastWriteFailed = true;
-    if (mustChange) runChange();
+    Note(fmt::format("Cannot save {}: {}", store.file.string(), failure.code().message()));
   }
+}
+
+/// A save that waits for another copy is said to wait once the wait is longer than a save takes. It
+/// goes by the clock that waits for locks, since frames may come faster than real time.
+void NoteWaiting() {
+  constexpr auto kQuietWait = std::chrono::seconds(1);
+  const auto now = FileLock::clock().now();
+  if (!store.busySince) store.busySince = now;
+  if (now - *store.busySince >= kQuietWait) {
+    Note(fmt::format("Another copy of the game holds the lock on {}; saving once it lets go",
+                     store.file.string()));
+  }
+}
+
+/// While `isWriting` is set.
+class Writing {
+ public:
+  Writing() { store.isWriting = true; }
+  Writing(const Writing&) = delete;
+  Writing& operator=(const Writing&) = delete;
+  ~Writing() { store.isWriting = false; }
+};
+
+/// One try at saving: takes the file's lock, takes in what another copy saved since, runs the
+/// changes that waited for the lock, and puts what this copy holds in the file's place. While
+/// another copy holds the lock, everything waits for the next try; only a lock that cannot be had
+/// at all is saved without. Within a write, the lock that it holds serves.
+void Write(FileLock::Wait wait) {
+  if (store.isWriting) return PutInPlace();
+  const Writing writing;
+  const FileLock lock(store.file, wait);
+  if (lock.busy()) return NoteWaiting();
+  store.busySince.reset();
+  if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
+    LogWarning("Cannot lock {}: {}, so copies of the game running at once may lose progress",
+               store.file.string(), lock.trouble());
+  }
+  if (lock.held() && !std::exchange(store.hasRemovedDrafts, true)) RemoveDrafts(store.file);
+  if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
+  RunWaitingChanges();
+  PutInPlace();
 }
 
 }  // namespace
@@ -350,27 +491,36 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::DeleteAll() {
   store.values.clear();
   store.changedKeys.clear();
+  store.changes.clear();
   store.hasDeletedAll = true;
   MarkChanged();
 }
 
-void Preferences::Change(const std::function<void()>& change) {
-  if (store.file.empty() || store.isChanging) {
+void Preferences::Change(std::function<void()> change) {
+  if (store.file.empty() || store.isWriting) {
     change();
     return;
   }
-  struct Changing {
-    Changing() { store.isChanging = true; }
-    Changing(const Changing&) = delete;
-    Changing& operator=(const Changing&) = delete;
-    ~Changing() { store.isChanging = false; }
-  };
-  const Changing changing;
-  Write(!store.lastWriteFailed, FileLock::Wait::awhile, change);
+  store.changes.push_back(std::move(change));
+  MarkChanged();
+  Write(FileLock::Wait::never);
 }
 
 void Preferences::Save() {
-  if (store.unsavedSeconds && !store.file.empty()) Write(true, FileLock::Wait::awhile);
+  if (store.unsavedSeconds && !store.file.empty()) Write(FileLock::Wait::never);
+}
+
+void Preferences::Close() {
+  if (!store.unsavedSeconds || store.file.empty()) return;
+  // Worth a longer wait than a frame's: a copy that stalls holding the lock for a few seconds, on a
+  // slow disk or stopped for a while, is waited out, and one that hangs is not.
+  constexpr int kLongestWaits = 5;
+  for (int wait = 0; wait < kLongestWaits && (wait == 0 || store.busySince); ++wait) {
+    Write(FileLock::Wait::awhile);
+  }
+  if (store.busySince) {
+    LogWarning("Cannot save {}: another copy of the game holds its lock", store.file.string());
+  }
 }
 
 void Preferences::Open(const fs::path& file) {
@@ -378,10 +528,11 @@ void Preferences::Open(const fs::path& file) {
   if (file.empty()) return;
   Reading reading = Read(file);
   if (!reading.unreadable.empty()) {
-    LogWarning("Starting with default preferences: {}", reading.unreadable);
+    LogWarning("Starting with {} preferences: {}",
+               reading.values.empty() ? "default" : "the readable part of the", reading.unreadable);
   }
   TakeIn(std::move(reading));
-  if (store.damage != Damage::none) Write(true, FileLock::Wait::awhile);
+  if (store.damage != Damage::none) Write(FileLock::Wait::never);
 }
 
 void Preferences::Update(double realSeconds) {
@@ -396,12 +547,9 @@ void Preferences::Update(double realSeconds) {
   }
   if (!store.unsavedSeconds) return;
   *store.unsavedSeconds += realSeconds;
-  // A full disk is worth one warning, not two a second. The game does not stop for another copy's
-  // save: this one is tried again next frame.
-  if (*store.unsavedSeconds >= kSaveDelaySeconds) {
-    Write(!store.lastWriteFailed, *store.unsavedSeconds >= kLongestPutOffSeconds
-                                      ? FileLock::Wait::awhile
-                                      : FileLock::Wait::never);
+  // A change waits for the lock no longer than it must; a burst of sets is gathered first.
+  if (!store.changes.empty() || *store.unsavedSeconds >= kSaveDelaySeconds) {
+    Write(FileLock::Wait::never);
   }
 }
 

@@ -14,7 +14,8 @@
 #include <csignal>
 #include <functional>
 #include <limits>
-#include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/log_record.h"
 #include "engine/base/random.h"
@@ -83,10 +84,74 @@ class PreferencesTest : public testing::Test, public TempFolder {
     Preferences::Save();
   }
 
+  /// The names in the folder that begin so.
+  std::vector<std::string> NamesStarting(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(prefix)) names.push_back(name);
+    }
+    return names;
+  }
+
   fs::path file = folder() / "preferences.xml";
   app::LogRecord log;
   std::optional<Engine> engine;
 };
+
+/// Another copy of the game that holds the file's lock until told to let go.
+class HeldLock {
+ public:
+  explicit HeldLock(const fs::path& file)
+      : descriptor_(open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600)) {
+    EXPECT_EQ(flock(descriptor_, LOCK_EX | LOCK_NB), 0);
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  ~HeldLock() { Release(); }
+
+  void Release() {
+    if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  }
+
+ private:
+  int descriptor_;
+};
+
+/// The clock that a wait for the lock goes by, which moves only when the wait sleeps. Set after
+/// the engine starts, which puts the real one back.
+class LockClock {
+ public:
+  using Duration = std::chrono::steady_clock::duration;
+
+  /// `onSleep` runs at each pause of a wait, once the clock has moved on.
+  explicit LockClock(std::function<void(Duration)> onSleep = nullptr) {
+    FileLock::clock() = {.now = [this] { return now_; },
+                         .sleep =
+                             [this, onSleep = std::move(onSleep)](Duration pause) {
+                               now_ += pause;
+                               slept_ += pause;
+                               if (onSleep) onSleep(slept_);
+                             }};
+  }
+  LockClock(const LockClock&) = delete;
+  LockClock& operator=(const LockClock&) = delete;
+  ~LockClock() { FileLock::clock() = {}; }
+
+  void Advance(Duration duration) { now_ += duration; }
+  /// How long waits for the lock have slept in all.
+  Duration slept() const { return slept_; }
+
+ private:
+  std::chrono::steady_clock::time_point now_{};
+  Duration slept_{};
+};
+
+std::string WinsFile(int wins) {
+  return fmt::format(R"(<Preferences><Int key="wins" value="{}"/></Preferences>)", wins);
+}
+
+void AddWin() { Preferences::SetInt("wins", Preferences::GetInt("wins") + 1); }
 
 TEST_F(PreferencesTest, ValuesComeBackExactlyAndOnlyAsTheirOwnType) {
   using Limits = std::numeric_limits<float>;
@@ -154,20 +219,45 @@ TEST_F(PreferencesTest, NothingIsStoredWithoutAFile) {
   EXPECT_TRUE(log.lines(LogLevel::Warning).empty());
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
-  const std::string damaged[] = {"", "\0\0\0"s, "<Other/>",
-                                 R"(<Preferences><Int key="coins" value="1"/>)"};
-  for (const std::string& content : damaged) {
+// A file that is not whole XML keeps the entries that stand whole before the fault, and is set
+// aside as it was.
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) {
+  const std::string coins = R"(<Preferences><Int key="coins" value="1"/>)";
+  const std::string wins = R"(<Int key="wins" value="1234"/>)";
+  std::string nested = coins;
+  for (int level = 0; level < 150; ++level) nested += "<a>";
+  for (int level = 0; level < 150; ++level) nested += "</a>";
+  nested += wins + "</Preferences>";
+  const struct {
+    std::string content;
+    bool keepsCoins;
+  } damaged[] = {{"", false},
+                 {"\0\0\0"s, false},
+                 {"<Other/>", false},
+                 {R"(<Preferences><Int key="coins" value="1)", false},
+                 {coins, true},
+                 {coins + "\n  ", true},
+                 {coins + wins.substr(0, 25), true},
+                 {coins + wins.substr(0, 10), true},
+                 {coins + "\0"s + wins + "</Preferences>", true},
+                 {nested, true}};
+  for (const auto& [content, keepsCoins] : damaged) {
     WriteFile("preferences.xml", content);
     Launch();
-    EXPECT_FALSE(Preferences::Has("coins")) << content;
-    Store(2);
+    EXPECT_EQ(Preferences::Has("coins"), keepsCoins) << content;
+    EXPECT_EQ(Preferences::GetInt("coins"), keepsCoins ? 1 : 0) << content;
+    EXPECT_FALSE(Preferences::Has("wins")) << content;
+    Preferences::SetInt("level1wins", 2);
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("coins"), keepsCoins ? 1 : 0) << "saved: " << content;
   }
   int number = 0;
-  for (const std::string& content : damaged) {
+  for (const auto& [content, keepsCoins] : damaged) {
     EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file.string(), ++number)), content);
   }
-  EXPECT_EQ(log.Count("Starting with default preferences"), number);
+  EXPECT_EQ(log.Count("Starting with default preferences"), 4);
+  EXPECT_EQ(log.Count("Starting with the readable part of the preferences"), number - 4);
+  EXPECT_EQ(NamesStarting("preferences.xml.unreadable-").size(), std::size(damaged));
 }
 
 TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
@@ -200,55 +290,115 @@ TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
   EXPECT_EQ(log.Count(R"("2147483648" is out of range)"), 1);
 }
 
-// A holder that never lets go, as a hung copy would. A save in the background does not wait for it
-// but tries again each frame; after five seconds, or when asked, the game saves without the lock,
-// and says so once. The child ends by the alarm if a save waits for ever.
-TEST_F(PreferencesTest, ALockThatIsNeverFreedIsNotWaitedForAndIsNamedOnce) {
+// A holder that does not let go, as a copy that hangs or waits for a slow disk. No frame waits for
+// it and nothing is written without the lock: the change waits, and is said to wait once. When
+// the holder lets go, the change runs on what it saved.
+TEST_F(PreferencesTest, NothingIsWrittenWithoutTheLockAndNoFrameWaitsForIt) {
   Launch();
-  const int holder = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
-  ASSERT_EQ(flock(holder, LOCK_EX), 0);
-  EXPECT_EQ(InChild([&] {
-              Preferences::SetInt("coins", 2);
-              for (int second = 0; second < 4; ++second) RunOneSecond();
-              if (fs::exists(file) || log.Count("Cannot lock") != 0) return 1;
-              RunOneSecond();
-              if (!fs::exists(file) || log.Count("Cannot lock") != 1) return 2;
-              Store(3);
-              Store(4);
-              return log.Count("Cannot lock") == 1 ? 0 : 3;
-            }),
-            0);
-  close(holder);
+  Store(1);
+  LockClock clock;
+  HeldLock holder(file);
+  ReplaceFile(file, WinsFile(5));
+  Preferences::SetInt("coins", 2);
+  Preferences::Change(AddWin);
+  for (int second = 0; second < 10; ++second) {
+    RunOneSecond();
+    clock.Advance(std::chrono::seconds(1));
+    Preferences::Change(AddWin);
+    Preferences::Save();
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+  }
+  EXPECT_EQ(ReadFile(file), WinsFile(5));
+  EXPECT_EQ(clock.slept(), LockClock::Duration()) << "a frame waited for the lock";
+  EXPECT_EQ(log.Count("holds the lock"), 1);
+
+  holder.Release();
+  engine->Frame(1.0 / 25);
+  EXPECT_EQ(Preferences::GetInt("wins"), 16);
+  EXPECT_EQ(log.Count("again"), 1);
+  EXPECT_EQ(log.Count("Cannot"), 0);
   Launch();
-  EXPECT_EQ(Preferences::GetInt("coins"), 4);
+  EXPECT_EQ(Preferences::GetInt("wins"), 16);
+  EXPECT_EQ(Preferences::GetInt("coins"), 2);
 }
 
-// Copies that save one after another can hold the lock for longer than a second in all, as on a
-// loaded machine. A change waits them out rather than saving over them.
-TEST_F(PreferencesTest, AChangeWaitsOutCopiesSavingInTurn) {
+// The last save waits out copies that save in turn, for longer than a second in all, and a holder
+// that stalls for a few seconds, but not one that hangs.
+TEST_F(PreferencesTest, TheLastSaveWaitsOutCopiesSavingInTurn) {
   Launch();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t queue = Spawn([&] {
-    const int holder = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
-    if (flock(holder, LOCK_EX) != 0 || write(ready[1], "r", 1) != 1) return 1;
-    for (int wins = 1; wins <= 6; ++wins) {
-      ReplaceFile(file,
-                  fmt::format(R"(<Preferences><Int key="wins" value="{}"/></Preferences>)", wins));
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    }
-    return 0;
+  HeldLock holder(file);
+  int saves = 0;
+  const LockClock clock([&](LockClock::Duration slept) {
+    if (slept < std::chrono::milliseconds(400) * (saves + 1)) return;
+    ReplaceFile(file, WinsFile(++saves));
+    if (saves == 6) holder.Release();
   });
-  char token = 0;
-  ASSERT_EQ(read(ready[0], &token, 1), 1);
-  Preferences::Change([] { Preferences::SetInt("wins", Preferences::GetInt("wins") + 1); });
-  EXPECT_EQ(Outcome(queue), 0);
-  close(ready[0]);
-  close(ready[1]);
-  EXPECT_EQ(Preferences::GetInt("wins"), 7);
+  Preferences::Change(AddWin);
+  engine.reset();
+  EXPECT_EQ(saves, 6);
   Launch();
   EXPECT_EQ(Preferences::GetInt("wins"), 7);
+
+  const HeldLock hung(file);
+  const LockClock stopped;
+  Preferences::Change(AddWin);
+  engine.reset();
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="7")"));
+  EXPECT_GE(stopped.slept(), std::chrono::seconds(5));
+  EXPECT_LT(stopped.slept(), std::chrono::seconds(6));
+  EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_EQ(log.Count("Cannot lock"), 0);
+}
+
+TEST_F(PreferencesTest, ASaveWithinAChangeUsesItsLock) {
+  Launch();
+  const LockClock clock;
+  Preferences::Change([&] {
+    AddWin();
+    Preferences::Save();
+    EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="1")"));
+    Preferences::Change(AddWin);
+  });
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="2")"));
+  EXPECT_EQ(clock.slept(), LockClock::Duration());
+  EXPECT_EQ(log.Count("Cannot lock"), 0);
+}
+
+// A lock file that cannot serve is named, and the file is saved as on a file system that cannot
+// lock.
+TEST_F(PreferencesTest, ALockFileThatCannotBeOpenedIsNamedAndSavedWithout) {
+  const fs::path lockFile = fs::path(file) += ".lock";
+  const std::function<void()> makers[] = {
+      [&] { fs::create_directory(lockFile); },
+      [&] { fs::create_symlink(folder() / "nowhere/lock", lockFile); },
+      [&] {
+        WriteFile("preferences.xml.lock", "");
+        fs::permissions(lockFile, fs::perms::none);
+      }};
+  const std::string troubles[] = {"Is a directory", "is a link", "Permission denied"};
+  for (int maker = 0; maker < 3; ++maker) {
+    makers[maker]();
+    {
+      const OrdinaryUser user(folder());
+      Launch();
+      Store(maker);
+      Preferences::Change(AddWin);
+      Launch();
+      EXPECT_EQ(Preferences::GetInt("coins"), maker);
+      EXPECT_EQ(Preferences::GetInt("wins"), 1) << troubles[maker];
+      engine.reset();
+    }
+    EXPECT_EQ(log.Count(fmt::format("Cannot lock {}: {} {}", file.string(), lockFile.string(),
+                                    troubles[maker])) +
+                  log.Count(fmt::format("Cannot lock {}: {}: {}", file.string(), lockFile.string(),
+                                        troubles[maker])),
+              1)
+        << troubles[maker];
+    EXPECT_EQ(log.Count("Cannot save"), 0);
+    fs::remove_all(lockFile);
+    fs::remove(file);
+  }
 }
 
 TEST_F(PreferencesTest, WhatIsNoRegularFileIsSetAsideUnopened) {
@@ -301,7 +451,12 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReportedOnceAndTriedAgain) {
   const std::string before = ReadFile(file);
   fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::remove);
   Preferences::SetInt("coins", 2);
-  for (int i = 0; i < 3; ++i) RunOneSecond();
+  for (int i = 0; i < 3; ++i) {
+    RunOneSecond();
+    Preferences::Save();
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+  }
   Preferences::Change([] { Preferences::SetInt("coins", Preferences::GetInt("coins") + 1); });
   EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_EQ(ReadFile(file), before);
@@ -310,24 +465,85 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsReportedOnceAndTriedAgain) {
   fs::permissions(folder(), fs::perms::owner_all);
   RunOneSecond();
   EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="3")"));
+  EXPECT_EQ(log.Count("Saved " + file.string() + " again"), 1);
+  Store(4);
+  EXPECT_EQ(log.Count("again"), 1);
+  EXPECT_EQ(log.Count("Cannot save"), 1);
 }
 
 TEST_F(PreferencesTest, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
   const int status = InChild([&] {
-    std::signal(SIGXFSZ, SIG_DFL);
+    // As the game does from its start.
+    std::signal(SIGXFSZ, SIG_IGN);
     Launch();
     Store(1);
     const rlimit small{1000, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &small);
     Preferences::SetString("long", std::string(5000, 'x'));
-    Preferences::Save();
+    for (int i = 0; i < 3; ++i) {
+      Preferences::Save();
+      RunOneSecond();
+    }
     return log.Count("Cannot save") == 1 ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
   Launch();
   EXPECT_EQ(Preferences::GetInt("coins"), 1);
   EXPECT_FALSE(Preferences::Has("long"));
-  EXPECT_FALSE(fs::exists(folder() / "preferences.xml.new"));
+  EXPECT_THAT(NamesStarting("preferences.xml.new"), testing::IsEmpty());
+}
+
+// A partly readable file on a disk that cannot take a copy of it: the copy is never left in part,
+// nor made again at each try, and the file is set aside once it can be.
+TEST_F(PreferencesTest, AFileIsSetAsideWholeAndOnlyOnce) {
+  const std::string content = fmt::format(
+      R"(<Preferences><Int key="wins" value="7"/><Int key="bad" value="x"/>{}</Preferences>)",
+      std::string(5000, ' '));
+  WriteFile("preferences.xml", content);
+  const int status = InChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Launch();
+    for (int second = 0; second < 5; ++second) {
+      RunOneSecond();
+      Preferences::Save();
+    }
+    if (!NamesStarting("preferences.xml.unreadable").empty()) return 1;
+    if (log.Count("Cannot save") != 1 || Preferences::GetInt("wins") != 7) return 2;
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int second = 0; second < 5; ++second) RunOneSecond();
+    return log.Count("again") == 1 ? 0 : 3;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(NamesStarting("preferences.xml.unreadable"),
+              testing::ElementsAre("preferences.xml.unreadable-1"));
+  EXPECT_EQ(ReadFile(folder() / "preferences.xml.unreadable-1"), content);
+  Launch();
+  EXPECT_EQ(Preferences::GetInt("wins"), 7);
+  EXPECT_EQ(log.Count("Leaving out"), 0) << "the readable part is saved";
+}
+
+// Each write has a draft of its own, which is made anew: no link planted under its name is
+// followed, and drafts of writes that were cut short are cleared away.
+TEST_F(PreferencesTest, ADraftIsMadeAnewForEachWrite) {
+  const fs::path victim = WriteFile("victim", "victim");
+  fs::create_symlink(victim, fs::path(file) += ".new");
+  Launch();
+  Store(1);
+  for (int number = 0; number < 4; ++number) {
+    fs::create_symlink(victim, fmt::format("{}.new-{}-{}", file.string(), getpid(), number));
+  }
+  Store(2);
+  EXPECT_EQ(ReadFile(victim), "victim");
+  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="2")"));
+
+  Launch();
+  Store(3);
+  EXPECT_THAT(NamesStarting("preferences.xml.new-"), testing::IsEmpty());
+  EXPECT_EQ(ReadFile(victim), "victim");
 }
 
 // The file is looked at four times a second, which costs little, rather than every frame.
@@ -397,7 +613,7 @@ TEST_F(PreferencesTest, CopiesSavingAtOnceLoseNothing) {
         if (key % kKeysPerWin == 0) Preferences::Change(win);
         engine->Frame(0.1);
       }
-      Preferences::Save();
+      engine.reset();
       return log.lines(LogLevel::Warning).empty() ? 0 : 1;
     }));
   }
@@ -446,6 +662,8 @@ TEST_F(PreferencesTest, SurvivesBeingKilledWhileWriting) {
     for (int key = 0; key < kKeys; ++key)
       ASSERT_EQ(Preferences::GetInt(std::to_string(key)), generation);
   }
+  Store(1);
+  EXPECT_THAT(NamesStarting("preferences.xml.new"), testing::IsEmpty());
 }
 
 }  // namespace
