@@ -179,6 +179,22 @@ TEST_F(MenuTest, ItsBallThrowsItselfAndItsSwitchesLast) {
   EXPECT_TRUE(shooter().inverseAim);
 }
 
+TEST_F(MenuTest, ItRunsAtTheTimeScaleOfAFreshStartWhenAGameLeadsBackToIt) {
+  Load("Menu");
+  const float fresh = Time::scale();
+  EXPECT_EQ(fresh, 1);
+  Load("gameArcade");
+  PressKey(Key::Escape);
+  UntilScene("Menu");
+  EXPECT_EQ(Time::scale(), fresh) << "from the start panel";
+
+  Play("gameArcade");
+  PressKey(Key::Escape);
+  Press("PausePanel/MenuButton");
+  UntilScene("Menu");
+  EXPECT_EQ(Time::scale(), fresh) << "from the pause panel";
+}
+
 TEST_F(MenuTest, TheBackKeyLeavesAStartPanelPausesAGameAndLeavesItsEndToThePanel) {
   for (const char* scene : {"gameArcade", "gameTimeAttack", "gameDistance"}) {
     SCOPED_TRACE(scene);

@@ -180,7 +180,8 @@ void BasketballScreenController::togglePause() {
 void BasketballScreenController::Restart() { Scenes::Load(Scenes::current()); }
 
 void BasketballScreenController::loadMenu() {
-  Time::SetScale(kPlayTimeScale);
+  // As the menu runs when the game starts there.
+  Time::SetScale(1);
   Scenes::Load("Menu");
 }
 
