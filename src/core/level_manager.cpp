@@ -192,6 +192,12 @@ float LevelManager::GetWinningLosingRatio(int level) {
 int LevelManager::GetNumberOfStars(int level) { return kStars.PositiveOrZero(level); }
 void LevelManager::SetNumberOfStars(int level, int stars) { kStars.Set(level, stars); }
 
+void LevelManager::SaveIfMoreStars(int level, int stars) {
+  Preferences::Change([&] {
+    if (stars > GetNumberOfStars(level)) SetNumberOfStars(level, stars);
+  });
+}
+
 int LevelManager::CountNumberOfStarsFromScore(int /*level*/, int score) {
   return std::min(score / kPointsPerStar, kMostStars);
 }

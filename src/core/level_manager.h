@@ -98,6 +98,8 @@ class LevelManager : public Component {
 
   static int GetNumberOfStars(int level);
   static void SetNumberOfStars(int level, int stars);
+  /// Stores the stars when they are more than those stored: a replay keeps the most earned.
+  static void SaveIfMoreStars(int level, int stars);
   static int CountNumberOfStarsFromScore(int level, int score);
 
   // Plain values of a level

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view kSwitchKey = "musicIsOn";
 constexpr std::string_view kVolumeKey = "musicVolume";
-constexpr float kDefaultVolume = 0.5f;
 constexpr float kFadePerSecond = 0.05f;
 
 }  // namespace
@@ -29,7 +28,7 @@ void MusicManager::OnCreated() {
     return;
   }
   Log("MusicManager Assigning instance");
-  globalVolume = StoredVolume(kVolumeKey, kDefaultVolume);
+  globalVolume = StoredMusicVolume();
 }
 
 void MusicManager::OnBegin() {

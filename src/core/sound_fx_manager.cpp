@@ -31,7 +31,7 @@ void SoundFxManager::OnCreated() {
     }
   }
   for (const auto& channel : audioSources) channel->Init();
-  globalVolume = StoredVolume(kVolumeKey, 1);
+  globalVolume = StoredSoundVolume();
 }
 
 void SoundFxManager::OnBegin() {

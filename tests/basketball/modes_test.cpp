@@ -5,6 +5,7 @@
 #include "engine/system/preferences.h"
 #include "engine/widgets/widget.h"
 #include "games/basketball/modes/controller_arcade.h"
+#include "support/another_copy.h"
 
 namespace game::basketball {
 namespace {
@@ -16,6 +17,27 @@ class TimeAttackTest : public BasketballTest {
 };
 class DistanceTest : public BasketballTest {};
 class MenuTest : public BasketballTest {};
+using BestResultTest = BasketballTest;
+
+TEST_F(BestResultTest, AnotherCopysBetterRecordStandsAndABetterOneIsSavedAtOnce) {
+  const AnotherCopy other(*this);
+  for (const auto& [scene, key] : {std::pair{"ArcadeGameScene", "arcadeBestScore"},
+                                   {"gameTimeAttack", "timeAttackBestScore"},
+                                   {"gameDistance", "distanceBestScore"}}) {
+    Play(scene);
+    // Both were stored since this game read its record.
+    other.Save(fmt::format(R"(<Int key="{}" value="900"/>)", key));
+    Ball::OnGoal.Raise({.distance = 9});
+    Wait(1);
+    EXPECT_EQ(other.Read(key), "900") << scene;
+    EXPECT_EQ(Preferences::GetInt(key), 900) << scene;
+
+    other.Save(fmt::format(R"(<Int key="{}" value="1"/>)", key));
+    Ball::OnGoal.Raise({.distance = 9});
+    EXPECT_GT(Preferences::GetInt(key), 1) << scene;
+    EXPECT_EQ(other.Read(key), Preferences::AsText(key)) << scene;
+  }
+}
 
 TEST_F(ArcadeTest, ACombosPointsGrowUntilAMiss) {
   Preferences::SetInt("arcadeBestScore", 10);
@@ -155,6 +177,22 @@ TEST_F(MenuTest, ItsBallThrowsItselfAndItsSwitchesLast) {
   Press("DistanceButton");
   UntilScene("gameDistance");
   EXPECT_TRUE(shooter().inverseAim);
+}
+
+TEST_F(MenuTest, ItRunsAtTheTimeScaleOfAFreshStartWhenAGameLeadsBackToIt) {
+  Load("Menu");
+  const float fresh = Time::scale();
+  EXPECT_EQ(fresh, 1);
+  Load("gameArcade");
+  PressKey(Key::Escape);
+  UntilScene("Menu");
+  EXPECT_EQ(Time::scale(), fresh) << "from the start panel";
+
+  Play("gameArcade");
+  PressKey(Key::Escape);
+  Press("PausePanel/MenuButton");
+  UntilScene("Menu");
+  EXPECT_EQ(Time::scale(), fresh) << "from the pause panel";
 }
 
 TEST_F(MenuTest, TheBackKeyLeavesAStartPanelPausesAGameAndLeavesItsEndToThePanel) {

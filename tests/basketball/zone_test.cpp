@@ -3,6 +3,7 @@
 #include "core/level_manager.h"
 #include "engine/scene/scenes.h"
 #include "games/basketball/modes/controller_zone.h"
+#include "support/another_copy.h"
 
 namespace game::basketball {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(ZoneTest, AGameThatEndsBeforeAnyThrowHasNoAccuracy) {
   PlayLevel(1);
   core::GameEventManager::TriggerGameOverWin();
   EXPECT_EQ(LevelManager::GetAccuracyPercentage(1), 0);
+}
+
+TEST_F(ZoneTest, ItsBallsAddToThoseThatAnotherCopyStoredMeanwhile) {
+  const AnotherCopy other(*this);
+  PlayLevel(1);
+  ASSERT_TRUE(Shoot());
+  other.Save(
+      R"(<Int key="level1ballsThrown" value="10"/><Int key="level1ballsGoaled" value="5"/>)");
+  core::GameEventManager::TriggerGameOverWin();
+  EXPECT_EQ(other.Read("level1ballsThrown"), "11");
+  EXPECT_EQ(other.Read("level1ballsGoaled"), "6");
+  EXPECT_EQ(other.Read("level1accuracyPercentage"), "55");
 }
 
 TEST_F(ZoneTest, TheJumperAndTheCanKeepMovingWithinTheirReach) {

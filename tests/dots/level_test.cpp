@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "engine/widgets/canvas.h"
+#include "support/another_copy.h"
 
 namespace game::dots {
 namespace {
@@ -92,13 +93,29 @@ TEST_F(DotsTest, WrongTapsDrawNothingAndGiveHintsUpToLevelFour) {
   }
 }
 
+TEST_F(DotsTest, AHintIsCountedOnTopOfAnotherCopysCountAndSavedAtOnce) {
+  const AnotherCopy other(*this);
+  OpenLevel(4);
+  const std::vector<Dot*> steps = Solution();
+  Tap(Where(steps[0]->object()));
+  Tap(Where(steps[1]->object()));
+  Dot* apart = *std::ranges::find_if(
+      steps, [&](Dot* dot) { return dot != steps[1] && !steps[1]->AdjacentOf(dot); });
+  for (const auto& [counter, tapped] :
+       {std::pair{"AlreadyConnectedError", steps[0]}, std::pair{"NotConnectedError", apart}}) {
+    other.Save(fmt::format(R"(<Int key="{}" value="4"/>)", counter));
+    Tap(Where(tapped->object()));
+    EXPECT_EQ(other.Read(counter), "5") << counter;
+    Wait(4);
+  }
+}
+
 TEST_F(DotsTest, StarsFollowTheClockAndShowInTheGridOfTheNextRun) {
   struct Case {
     int level, seconds, stars;
   };
   const std::vector<Case> cases{{1, 10, 3},  {2, 11, 2},  {3, 21, 1},  {20, 20, 2}, {21, 20, 3},
                                 {22, 40, 2}, {40, 41, 1}, {41, 30, 3}, {42, 60, 2}, {43, 61, 1}};
-  LevelManager::SetNumberOfStars(3, 3);  // A slower replay lowers them.
   for (const auto& [level, seconds, stars] : cases) {
     SCOPED_TRACE(level);
     OpenLevel(level);
@@ -125,6 +142,29 @@ TEST_F(DotsTest, StarsFollowTheClockAndShowInTheGridOfTheNextRun) {
   };
   for (const Case& played : cases) EXPECT_EQ(litStars(played.level), played.stars) << played.level;
   EXPECT_EQ(litStars(4), 0);
+}
+
+// Where a slower replay would store fewer stars, the most earned are kept, as a best time would be.
+TEST_F(DotsTest, AReplayKeepsTheMostStarsEarnedInsteadOfLoweringThem) {
+  const AnotherCopy other(*this);
+  LevelManager::SetNumberOfStars(1, 3);
+  for (const int level : {1, 2}) {
+    OpenLevel(level);
+    const std::vector<Dot*> steps = Solution();
+    for (const Dot* dot : std::span(steps).first(steps.size() - 1)) Tap(Where(dot->object()));
+    Wait(21);
+    // Another copy has just earned three stars on the second level.
+    if (level == 2) other.Save(R"(<Int key="level2stars" value="3"/>)");
+    Tap(Where(steps.back()->object()));
+    UntilWinDialog();
+    Wait(1.5);
+    EXPECT_THAT((std::array{IsShown("FirstStarFading"), IsShown("SecondStarFading"),
+                            IsShown("ThirdStarFading")}),
+                ElementsAre(true, false, false))
+        << "what this replay earned";
+    EXPECT_EQ(other.Read(fmt::format("level{}stars", level)), "3") << level;
+    EXPECT_EQ(LevelManager::GetNumberOfStars(level), 3) << level;
+  }
 }
 
 TEST_F(DotsTest, ResetStartsOverUntilTheLevelIsComplete) {

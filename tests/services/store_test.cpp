@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/scene/world.h"
 #include "engine/system/preferences.h"
 #include "engine/system/settings.h"
 #include "services/game_services/game_services_manager.h"
 #include "services/store/rate_prompt.h"
+#include "support/another_copy.h"
 #include "support/game_test.h"
 
 namespace game::services {
@@ -20,15 +23,19 @@ class RatePromptTest : public GameTest {
  protected:
   /// Goes from the boot screen to a title in a new run, and says whether the prompt is up there.
   bool RunPrompts(std::string_view runsPerPrompt, std::string_view model = "Desktop") {
+    StartRun(runsPerPrompt, model);
+    Load("BootScene");
+    UntilScene("TitleScene");
+    Wait(0.5);
+    return RateDialogController::isVisible;
+  }
+  /// A new run, before its first scene.
+  void StartRun(std::string_view runsPerPrompt, std::string_view model = "Desktop") {
     Restart();
     Settings::Set("runsPerRatePrompt", runsPerPrompt);
     Settings::Set("deviceModel", model);
     Preferences::SetString("GDPR_npa", "npa");
     DefineScene("TitleScene", kLongLived);
-    Load("BootScene");
-    UntilScene("TitleScene");
-    Wait(0.5);
-    return RateDialogController::isVisible;
   }
 };
 
@@ -39,6 +46,20 @@ TEST_F(RatePromptTest, CountsRunsOnlyWhenAskedToAndNeverPromptsOnAmazon) {
   EXPECT_FALSE(RunPrompts("3", "Amazon KFOT"));
   EXPECT_TRUE(RunPrompts("3"));
   EXPECT_EQ(RateDialogChecker::GetNumberOfRunsSincePrompt(), 1);
+}
+
+TEST_F(RatePromptTest, EachCopyStartedAtOnceCountsItsRunOnTopOfTheOthers) {
+  constexpr char kRuns[] = "rate_dialog_number_of_runs_since_prompt";
+  const AnotherCopy other(*this);
+  // The other copies counted their runs after this one read the file.
+  for (const auto& [before, after, prompts] : {std::tuple{"3", "4", false}, {"5", "1", true}}) {
+    StartRun("5");
+    other.Save(fmt::format(R"(<Int key="{}" value="{}"/>)", kRuns, before));
+    Load("TitleScene");
+    EXPECT_EQ(other.Read(kRuns), after) << "saved at once";
+    Wait(0.5);
+    EXPECT_EQ(RateDialogController::isVisible, prompts);
+  }
 }
 
 TEST_F(RatePromptTest, OnlyLaterLetsItAskAgain) {

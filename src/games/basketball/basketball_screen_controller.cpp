@@ -5,7 +5,6 @@
 #include "core/music_manager.h"
 #include "core/scene_hand_over.h"
 #include "core/sound_fx_manager.h"
-#include "core/stored_volume.h"
 #include "core/util.h"
 #include "effects/kit/wait.h"
 #include "engine/animation/animation.h"
@@ -21,7 +20,6 @@
 #include "games/basketball/shooter.h"
 #include "mahjong/current_game_settings.h"
 #include "mahjong/tiles/particle_cues.h"
-#include "ui/bars/slider_bar.h"
 #include "ui/buttons/key_presses.h"
 
 namespace game::basketball {
@@ -31,8 +29,8 @@ using core::GameEventManager;
 
 constexpr float kPlayTimeScale = 1.5f;
 constexpr int kPlayFramesPerSecond = 60;
-constexpr float kDefaultSoundVolume = 0.5f;
-constexpr float kDefaultMusicVolume = 1;
+constexpr float kUnsetSoundVolume = 0.5f;
+constexpr float kUnsetMusicVolume = 1;
 constexpr float kOptionsSlideSeconds = 1;
 constexpr float kStartMessageSeconds = 0.5f;
 constexpr float kCheerDelaySeconds = 0.5f;
@@ -71,19 +69,9 @@ void BasketballScreenController::OnDeactivated() {
 void BasketballScreenController::OnBegin() {
   if (optionsDialogController) {
     optionsDialogController->Hide();
-    ShowStoredVolumes();
+    optionsDialogController->ShowStoredVolumes(kUnsetSoundVolume, kUnsetMusicVolume);
   }
   shooter->inverseAim = Preferences::GetInt("inverseAim") == 1;
-}
-
-void BasketballScreenController::ShowStoredVolumes() {
-  const auto show = [](std::string_view sliderName, float volume) {
-    if (auto slider = Find<ui::SliderBar>(sliderName)) slider->SetValue(RoundToInt(volume * 100));
-  };
-  const float soundVolume = core::StoredVolume("soundVolume", kDefaultSoundVolume);
-  if (auto sounds = core::SoundFxManager::GetInstance()) sounds->SetGlobalVolume(soundVolume);
-  show("SoundVolume", soundVolume);
-  show("MusicVolume", core::StoredVolume("musicVolume", kDefaultMusicVolume));
 }
 
 void BasketballScreenController::OnFrame() {
@@ -192,7 +180,8 @@ void BasketballScreenController::togglePause() {
 void BasketballScreenController::Restart() { Scenes::Load(Scenes::current()); }
 
 void BasketballScreenController::loadMenu() {
-  Time::SetScale(kPlayTimeScale);
+  // As the menu runs when the game starts there.
+  Time::SetScale(1);
   Scenes::Load("Menu");
 }
 

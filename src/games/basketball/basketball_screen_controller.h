@@ -102,7 +102,6 @@ class BasketballScreenController : public ui::ScreenController {
   bool areResultsUp() const;
   /// Whatever was open, the game's end shows its results alone.
   void OnGameOver();
-  void ShowStoredVolumes();
   void HandleBackKey();
   void OpenOptions();
   void DeactivateOptionsDialog();

@@ -167,7 +167,8 @@ void GameManager::ShowAlreadyConnectedDotErrorDialog() {
 
 void GameManager::ShowHint(std::string_view counterKey, std::string_view message) {
   if (currentShape->ID > kLastLevelWithHints) return;
-  Preferences::SetInt(counterKey, Preferences::GetInt(counterKey) + 1);
+  Preferences::Change(
+      [&] { Preferences::SetInt(counterKey, Preferences::GetInt(counterKey) + 1); });
   badDotDialog->SetText(message);
   badDotDialog->Show();
 }
@@ -194,8 +195,9 @@ void GameManager::OnLevelComplete() {
 
   const int ID = currentShape->ID;
   const TableLevel::StarsNumber stars = EarnedStars();
-  core::LevelManager::SetNumberOfStars(ID, static_cast<int>(stars));
-  LevelRecord(ID)->starsNumber = stars;
+  core::LevelManager::SaveIfMoreStars(ID, static_cast<int>(stars));
+  DataManager::LevelData& record = *LevelRecord(ID);
+  record.starsNumber = std::max(record.starsNumber, stars);
   if (DataManager::LevelData* next = LevelRecord(ID + 1)) {
     next->isLocked = false;
     core::LevelManager::SetUnlocked(ID + 1);

@@ -7,7 +7,6 @@
 #include "core/music_manager.h"
 #include "core/scene_hand_over.h"
 #include "core/sound_fx_manager.h"
-#include "core/stored_volume.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -19,7 +18,6 @@
 #include "mahjong/note_players.h"
 #include "mahjong/tiles/particle_cues.h"
 #include "ui/bars/game_ui.h"
-#include "ui/bars/slider_bar.h"
 #include "ui/buttons/key_presses.h"
 
 namespace game::mahjong {
@@ -54,14 +52,6 @@ int RollDice(int count) { return Random().Int(0, count); }
 
 Camera& BoardCamera() { return *Find<Camera>("Main Camera"); }
 
-void ApplyStoredVolumes() {
-  const float sound = core::StoredVolume("soundVolume", kUnsetSoundVolume);
-  core::SoundFxManager::GetInstance()->SetGlobalVolume(sound);
-  const float music = core::StoredVolume("musicVolume", kUnsetMusicVolume);
-  Find<ui::SliderBar>("SoundVolume")->SetValue(RoundToInt(sound * 100));
-  Find<ui::SliderBar>("MusicVolume")->SetValue(RoundToInt(music * 100));
-}
-
 /// The part of the world that the screen's safe area shows, less a margin at either side.
 Rect Stage(const Camera& camera, float margin) {
   const float distance = camera.orthographic ? 0
@@ -95,7 +85,7 @@ void BoardScreenController::OnBegin() {
   }
   if (optionsDialogController) {
     optionsDialogController->Hide();
-    ApplyStoredVolumes();
+    optionsDialogController->ShowStoredVolumes(kUnsetSoundVolume, kUnsetMusicVolume);
   }
   currentGameSettings = CurrentGameSettings::instance;
   ShowEffect(currentGameSettings->winParticleSystem);

@@ -37,8 +37,11 @@ void RateDialogChecker::OnCreated() {
     rate_dialog_number_of_runs_per_prompt = runs;
     manual_tracking = false;
   }
-  CheckStatus();
-  if (!manual_tracking) IncrementNumberOfRunsSincePrompt();
+  // Other copies of the game may start at the same time, and each run counts.
+  Preferences::Change([&] {
+    CheckStatus();
+    if (!manual_tracking) IncrementNumberOfRunsSincePrompt();
+  });
 }
 
 void RateDialogChecker::CheckStatus() {
@@ -56,7 +59,8 @@ bool RateDialogChecker::ShowDialogIfNumberOfRunSincePromptsIsGreaterThan(int lim
 }
 
 void RateDialogChecker::IncrementNumberOfRunsSincePrompt() {
-  Preferences::SetInt(kRunsSincePromptKey, GetNumberOfRunsSincePrompt() + 1);
+  Preferences::Change(
+      [] { Preferences::SetInt(kRunsSincePromptKey, GetNumberOfRunsSincePrompt() + 1); });
 }
 
 int RateDialogChecker::GetNumberOfRunsSincePrompt() {

@@ -14,9 +14,6 @@
 namespace game::ui {
 namespace {
 
-constexpr float kDefaultSoundVolume = 1;
-constexpr float kDefaultMusicVolume = 0.5f;
-
 void ShowVolume(SliderBar* slider, float volume) {
   if (slider) slider->SetValue(RoundToInt(volume * 100));
 }
@@ -41,7 +38,9 @@ void OptionsBoardController::Show() {
 }
 
 void OptionsBoardController::OnGameReset() {
-  if (auto music = core::MusicManager::GetInstance()) music->SetGlobalVolume(kDefaultMusicVolume);
+  if (auto music = core::MusicManager::GetInstance()) {
+    music->SetGlobalVolume(core::kDefaultMusicVolume);
+  }
   ShowStoredVolumes();
   ShowStoredVibration();
 }
@@ -52,12 +51,12 @@ void OptionsBoardController::ShowStoredVibration() {
   }
 }
 
-void OptionsBoardController::ShowStoredVolumes() {
-  const float soundVolume = core::StoredVolume("soundVolume", kDefaultSoundVolume);
-  if (auto sounds = core::SoundFxManager::GetInstance()) sounds->SetGlobalVolume(soundVolume);
+void OptionsBoardController::ShowStoredVolumes(float unsetSound, float unsetMusic) {
+  const float soundVolume = core::StoredSoundVolume(unsetSound);
+  // Only what the player changes is stored: another copy of the game may have stored another.
+  if (auto sounds = core::SoundFxManager::GetInstance()) sounds->globalVolume = soundVolume;
   ShowVolume(object().Child<SliderBar>("SoundVolume"), soundVolume);
-  ShowVolume(object().Child<SliderBar>("MusicVolume"),
-             core::StoredVolume("musicVolume", kDefaultMusicVolume));
+  ShowVolume(object().Child<SliderBar>("MusicVolume"), core::StoredMusicVolume(unsetMusic));
 }
 
 void OptionsBoardController::HandleButtonClick(GenericButton& button) {

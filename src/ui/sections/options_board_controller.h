@@ -3,6 +3,7 @@
 // It starts hidden and stays active while hidden. Closing it is left to the screen that opened it.
 #pragma once
 
+#include "core/stored_volume.h"
 #include "ui/sections/section_controller.h"
 
 namespace game::ui {
@@ -16,8 +17,10 @@ class OptionsBoardController : public SectionController {
   void HandleButtonClick(GenericButton& button) override;
   void Show() override;
   void Deactivate() override {}
-  /// Sets the sliders, and the effects' volume, from what is stored. Every showing does.
-  void ShowStoredVolumes();
+  /// Sets the sliders, and the effects' volume, from what is stored, without storing them again;
+  /// with the volumes given for those that are not stored. Every showing does, with the defaults.
+  void ShowStoredVolumes(float unsetSound = core::kDefaultSoundVolume,
+                         float unsetMusic = core::kDefaultMusicVolume);
   /// The settings went with the progress: what is shown and heard goes back to the defaults.
   void OnGameReset();
 

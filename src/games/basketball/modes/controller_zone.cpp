@@ -231,13 +231,16 @@ void ControllerZone::ShowEndLevelDialog() {
 }
 
 void ControllerZone::StoreAccuracy() {
-  const int level = LevelManager::levelNo;
-  const int thrown = LevelManager::GetNumberOfBallsThrown(level) + numberOfBallsThrown;
-  const int goals = LevelManager::GetNumberOfBallsGoaled(level) + numberOfGoalsCompleted;
-  LevelManager::SetNumberOfBallsThrown(level, thrown);
-  LevelManager::SetNumberOfBallsGoaled(level, goals);
-  const int percentRoundedUp = thrown > 0 ? (goals * 100 + thrown - 1) / thrown : 0;
-  LevelManager::SetAccuracyPercentage(level, std::min(percentRoundedUp, 100));
+  // Other copies of the game may add their balls at the same time.
+  Preferences::Change([&] {
+    const int level = LevelManager::levelNo;
+    const int thrown = LevelManager::GetNumberOfBallsThrown(level) + numberOfBallsThrown;
+    const int goals = LevelManager::GetNumberOfBallsGoaled(level) + numberOfGoalsCompleted;
+    LevelManager::SetNumberOfBallsThrown(level, thrown);
+    LevelManager::SetNumberOfBallsGoaled(level, goals);
+    const int percentRoundedUp = thrown > 0 ? (goals * 100 + thrown - 1) / thrown : 0;
+    LevelManager::SetAccuracyPercentage(level, std::min(percentRoundedUp, 100));
+  });
 }
 
 void ControllerZone::ShowWin() {
@@ -251,7 +254,7 @@ void ControllerZone::ShowWin() {
   LevelManager::AddWinningGame(level);
   LevelManager::SetBeaten(level);
   LevelManager::SetLastPlayedLevelNumber(level);
-  if (stars > LevelManager::GetNumberOfStars(level)) LevelManager::SetNumberOfStars(level, stars);
+  LevelManager::SaveIfMoreStars(level, stars);
 }
 
 void ControllerZone::ShowLoss() {

@@ -17,8 +17,13 @@ void BestResult::Load(int fallback) {
 }
 
 BestResult::Outcome BestResult::Submit(int result) {
-  if (result <= Preferences::GetInt(key_)) return Outcome::NotBeaten;
-  Preferences::SetInt(key_, result);
+  bool isBeaten = false;
+  // Against what every copy of the game has stored.
+  Preferences::Change([&] {
+    isBeaten = result > Preferences::GetInt(key_);
+    if (isBeaten) Preferences::SetInt(key_, result);
+  });
+  if (!isBeaten) return Outcome::NotBeaten;
   const bool isNews = lastRecord_ > 0 && !std::exchange(hitRecord_, true);
   return isNews ? Outcome::FirstBeaten : Outcome::Beaten;
 }
