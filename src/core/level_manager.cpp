@@ -193,7 +193,7 @@ int LevelManager::GetNumberOfStars(int level) { return kStars.PositiveOrZero(lev
 void LevelManager::SetNumberOfStars(int level, int stars) { kStars.Set(level, stars); }
 
 void LevelManager::SaveIfMoreStars(int level, int stars) {
-  Preferences::Change([&] {
+  Preferences::Change([=] {
     if (stars > GetNumberOfStars(level)) SetNumberOfStars(level, stars);
   });
 }

@@ -1,6 +1,7 @@
 #include "games/dots/game_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/level_manager.h"
 #include "core/sound_fx_manager.h"
@@ -168,7 +169,7 @@ void GameManager::ShowAlreadyConnectedDotErrorDialog() {
 void GameManager::ShowHint(std::string_view counterKey, std::string_view message) {
   if (currentShape->ID > kLastLevelWithHints) return;
   Preferences::Change(
-      [&] { Preferences::SetInt(counterKey, Preferences::GetInt(counterKey) + 1); });
+      [key = std::string(counterKey)] { Preferences::SetInt(key, Preferences::GetInt(key) + 1); });
   badDotDialog->SetText(message);
   badDotDialog->Show();
 }

@@ -37,10 +37,12 @@ void RateDialogChecker::OnCreated() {
     rate_dialog_number_of_runs_per_prompt = runs;
     manual_tracking = false;
   }
-  // Other copies of the game may start at the same time, and each run counts.
-  Preferences::Change([&] {
+  // Other copies of the game may start at the same time, and each run counts. The count may wait
+  // for another copy's lock, beyond the life of this checker.
+  Preferences::Change([isCounted = !manual_tracking] {
+    if (!_instance) return;
     CheckStatus();
-    if (!manual_tracking) IncrementNumberOfRunsSincePrompt();
+    if (isCounted) IncrementNumberOfRunsSincePrompt();
   });
 }
 

@@ -232,10 +232,10 @@ void ControllerZone::ShowEndLevelDialog() {
 
 void ControllerZone::StoreAccuracy() {
   // Other copies of the game may add their balls at the same time.
-  Preferences::Change([&] {
-    const int level = LevelManager::levelNo;
-    const int thrown = LevelManager::GetNumberOfBallsThrown(level) + numberOfBallsThrown;
-    const int goals = LevelManager::GetNumberOfBallsGoaled(level) + numberOfGoalsCompleted;
+  Preferences::Change([level = LevelManager::levelNo, thrownNow = numberOfBallsThrown,
+                       goalsNow = numberOfGoalsCompleted] {
+    const int thrown = LevelManager::GetNumberOfBallsThrown(level) + thrownNow;
+    const int goals = LevelManager::GetNumberOfBallsGoaled(level) + goalsNow;
     LevelManager::SetNumberOfBallsThrown(level, thrown);
     LevelManager::SetNumberOfBallsGoaled(level, goals);
     const int percentRoundedUp = thrown > 0 ? (goals * 100 + thrown - 1) / thrown : 0;

@@ -17,11 +17,10 @@ void BestResult::Load(int fallback) {
 }
 
 BestResult::Outcome BestResult::Submit(int result) {
-  bool isBeaten = false;
-  // Against what every copy of the game has stored.
-  Preferences::Change([&] {
-    isBeaten = result > Preferences::GetInt(key_);
-    if (isBeaten) Preferences::SetInt(key_, result);
+  // The player is told of what this copy knows; the store keeps the best of every copy's.
+  const bool isBeaten = result > Preferences::GetInt(key_);
+  Preferences::Change([key = key_, result] {
+    if (result > Preferences::GetInt(key)) Preferences::SetInt(key, result);
   });
   if (!isBeaten) return Outcome::NotBeaten;
   const bool isNews = lastRecord_ > 0 && !std::exchange(hitRecord_, true);
