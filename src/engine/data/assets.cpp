@@ -32,6 +32,7 @@ constexpr std::array<KindInfo, 6> kKinds = {{
 }};
 
 const KindInfo& InfoOf(FileKind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
+std::int64_t MostBytesOf(FileKind kind) { return InfoOf(kind).mostBytes; }
 
 [[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view why) {
   throw DataError(fmt::format("{}: {}", path.string(), why));
@@ -70,8 +71,6 @@ std::filesystem::path RequireAsset(std::string_view folder, std::string_view nam
   }
   return path;
 }
-
-std::int64_t MostBytesOf(FileKind kind) { return InfoOf(kind).mostBytes; }
 
 OpenedFile::OpenedFile(const std::filesystem::path& path, FileKind kind)
     : path_(path), kind_(kind) {

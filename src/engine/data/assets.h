@@ -34,9 +34,6 @@ enum class FileKind {
   Picture,  ///< A PNG file, or a dump of a screen. 64 MiB.
 };
 
-/// The most that a file of that kind may hold, in bytes.
-std::int64_t MostBytesOf(FileKind kind);
-
 /// A regular file open for reading, closed with this.
 class OpenedFile {
  public:
@@ -48,7 +45,6 @@ class OpenedFile {
   ~OpenedFile();
 
   int descriptor() const { return descriptor_; }
-  std::int64_t size() const { return size_; }
   /// The whole of it. Throws DataError, naming the file, when it cannot be read or has grown
   /// beyond its kind's size.
   std::string ReadAll();
