@@ -16,7 +16,7 @@ set(RENDERED_ART ${PROJECT_BINARY_DIR}/rendered_art)
 
 # It links none of the game's libraries, so that a change to them packs nothing again.
 add_executable(pack_art ${ASSET_TOOLS}/pack_art.cpp src/platform/image_file.cpp
-                        src/platform/texture_file.cpp)
+                        src/platform/texture_file.cpp src/engine/data/assets.cpp)
 target_include_directories(pack_art PRIVATE src)
 target_link_libraries(pack_art PRIVATE fmt::fmt pugixml::pugixml PkgConfig::graphics)
 

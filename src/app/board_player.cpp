@@ -19,7 +19,9 @@ const BoardScreenController& Board() {
 }  // namespace
 
 void BoardPlayer::OpenFile(const std::filesystem::path& file) {
-  Open({.name = file.stem().string(), .xmlTextData = ReadFile(file), .file = file.string()});
+  Open({.name = file.stem().string(),
+        .xmlTextData = ReadFile(file, FileKind::Layout),
+        .file = file.string()});
 }
 
 void BoardPlayer::Open(mahjong::BoardData board) {

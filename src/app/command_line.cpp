@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 #include "engine/system/application.h"
 
@@ -19,6 +20,8 @@ void Add(CLI::App& parser, const CommandLineOption& option, Value* value) {
 }
 
 }  // namespace
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<int> ParseCommandLine(int argc, char** argv, const std::string& description,
                                     const std::vector<CommandLineOption>& options) {

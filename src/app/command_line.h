@@ -1,4 +1,5 @@
-// Reads a program's options from a table, with --help and --version thrown in.
+// Reads a program's options from a table, with --help and --version thrown in, and sets up the
+// process as each program needs first.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,11 @@ struct CommandLineOption {
   std::string help;
   std::variant<bool*, std::uint64_t*, std::string*, std::filesystem::path*> target;
 };
+
+/// A write beyond the file size limit (ulimit -f) then fails with EFBIG, as on a full disk, rather
+/// than end the process. Called first thing in main, before any thread or file is opened, since a
+/// signal's handling is the whole process's.
+void IgnoreFileSizeSignal();
 
 /// Sets the targets of the options that are given. Returns an exit status when the program should
 /// go no further, having printed its help, its version or what is wrong.

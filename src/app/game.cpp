@@ -4,13 +4,21 @@
 
 #include "app/components.h"
 #include "engine/input/input_queue.h"
+#include "engine/render/type/font.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
 #include "engine/system/settings.h"
+#include "mahjong/board_data.h"
 #include "services/screen_front.h"
 
 namespace game::app {
+namespace {
+
+/// The application that plays the boards of boards/index.xml.
+constexpr std::string_view kBoardGame = "mahjong";
+
+}  // namespace
 
 Game::Game(const GameOptions& options)
     : info_(ApplicationInfo::Named(options.app)),
@@ -24,6 +32,10 @@ Game::Game(const GameOptions& options)
                          Settings::GetFloat("safeInsetRight"),
                          Settings::GetFloat("safeInsetBottom")});
   Application::SetPersistentDataPath(options.dataDir);
+  // Without these no screen can be shown, or Play leads nowhere, so a broken one ends the game at
+  // once, named, rather than leave the player on a screen that cannot go on.
+  Font::LoadAll();
+  if (info_.name == kBoardGame) mahjong::ShippedBoards();
 }
 
 Game::~Game() { engine_.AnnounceQuit(); }

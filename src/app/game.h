@@ -21,7 +21,8 @@ struct GameOptions {
 
 class Game {
  public:
-  /// Starts without a scene. Throws DataError for an unknown application or bad settings.
+  /// Starts without a scene. Throws DataError for an unknown application, bad settings, or a font
+  /// or board that cannot be read.
   explicit Game(const GameOptions& options);
   /// Tells the components of the end, and saves.
   ~Game();

@@ -76,4 +76,7 @@ int Main(int argc, char** argv) {
 }  // namespace game::app
 
 // NOLINTNEXTLINE(bugprone-exception-escape): only the logging of a failure can throw.
-int main(int argc, char** argv) { return game::app::Main(argc, argv); }
+int main(int argc, char** argv) {
+  game::app::IgnoreFileSizeSignal();
+  return game::app::Main(argc, argv);
+}

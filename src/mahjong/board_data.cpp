@@ -16,7 +16,7 @@ std::vector<BoardData> ReadBoards(const std::filesystem::path& index) {
   for (const DataNode& entry : root.children) {
     const DataNode* thumbnail = entry.Attribute("thumbnail");
     const std::filesystem::path file = index.parent_path() / entry.Required("file").text;
-    boards.push_back({entry.Required("name").text, ReadFile(file),
+    boards.push_back({entry.Required("name").text, ReadFile(file, FileKind::Layout),
                       thumbnail ? Read<const Sprite*>(*thumbnail) : nullptr, file.string()});
   }
   if (boards.empty()) root.Fail("there is no board in the list");

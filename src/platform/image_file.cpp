@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/data/assets.h"
+
 namespace game::platform {
 namespace {
 
@@ -20,7 +22,9 @@ Surface Own(SDL_Surface* surface) { return {surface, &SDL_FreeSurface}; }
 }  // namespace
 
 Image LoadPng(const std::filesystem::path& path) {
-  const Surface file = Own(IMG_Load(path.c_str()));
+  const std::string packed = ReadFile(path, FileKind::Picture);
+  const Surface file =
+      Own(IMG_Load_RW(SDL_RWFromConstMem(packed.data(), static_cast<int>(packed.size())), 1));
   if (!file) Fail("read", path);
   const Surface rgba = Own(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) Fail("read", path);

@@ -1,15 +1,32 @@
 #include "platform/texture_file.h"
 
+#include <fmt/core.h>
 #include <zstd.h>
 
+#include <algorithm>
+#include <bit>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/data/assets.h"
 
 namespace game::platform {
 namespace {
 
 constexpr int kCompressionLevel = 3;
+
+/// How many levels a full chain of mipmaps has, down to 1 x 1.
+int FullChainOf(int width, int height) {
+  return std::bit_width(static_cast<unsigned>(std::max(width, height)));
+}
+
+bool IsWhole(const TextureFileReader::Header& header) {
+  const auto isSide = [](std::int32_t side) {
+    return side >= 1 && side <= TextureFileReader::kLongestSide;
+  };
+  return isSide(header.width) && isSide(header.height) && header.levels >= 1 &&
+         header.levels <= FullChainOf(header.width, header.height);
+}
 
 }  // namespace
 
@@ -32,10 +49,13 @@ void SaveTextureFile(std::span<const Image> levels, const std::filesystem::path&
 
 TextureFileReader::TextureFileReader(const std::filesystem::path& path)
     : path_(path), stream_(ZSTD_createDCtx(), &ZSTD_freeDCtx) {
-  std::ostringstream contents;
-  contents << std::ifstream(path, std::ios::binary).rdbuf();
-  packed_ = std::move(contents).str();
+  packed_ = ReadFile(path, FileKind::Texture);
   Read(std::as_writable_bytes(std::span(&header_, 1)));
+  if (!IsWhole(header_)) {
+    throw std::runtime_error(fmt::format("{} is damaged: it claims {} x {} pixels in {} levels",
+                                         path.string(), header_.width, header_.height,
+                                         header_.levels));
+  }
 }
 
 void TextureFileReader::Read(std::span<std::byte> bytes) {

@@ -29,7 +29,10 @@ class TextureFileReader {
     std::int32_t height = 0;
     std::int32_t levels = 0;
   };
+  static constexpr std::int32_t kLongestSide = 16384;
 
+  /// Reads the header, which has to give sides from 1 to kLongestSide and from one level to a full
+  /// chain of them.
   explicit TextureFileReader(const std::filesystem::path& path);
 
   const Header& header() const { return header_; }

@@ -1,7 +1,6 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <poll.h>
 
@@ -14,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
+#include "platform/image_file.h"
 #include "platform/sdl_input.h"
 
 namespace game::platform {
@@ -33,10 +33,18 @@ constexpr std::chrono::milliseconds kMinimisedNap{250};
 constexpr std::chrono::milliseconds kLongestUngathered{250};
 
 void SetIcon(SDL_Window* window) {
-  SDL_Surface* icon = IMG_Load(AssetPath("art/app/icon.png").c_str());
-  if (!icon) return LogWarning("The window has no icon: {}", SDL_GetError());
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+  Image icon;
+  try {
+    icon = LoadPng(AssetPath("art/app/icon.png"));
+  } catch (const std::exception& failure) {
+    return LogWarning("The window has no icon: {}", failure.what());
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels.data(), icon.width, icon.height, 8 * Image::kBytesPerPixel,
+      icon.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return LogWarning("The window has no icon: {}", SDL_GetError());
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void FitOnDesktop(SDL_Window* window) {

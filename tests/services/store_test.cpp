@@ -178,5 +178,21 @@ TEST_F(GameServicesTest, TheProviderAndItsControlsComeFromTheSettings) {
   }
 }
 
+TEST_F(GameServicesTest, AProviderIsNamedNeverFoundByAPath) {
+  int warnings = 0;
+  for (const std::string provider :
+       {"../common/camera", "../../prefabs/game_services/game_circle", "/etc/passwd", "..",
+        "game_circle/", "game_circle.xml", "game circle", "game\\circle"}) {
+    Restart();
+    Settings::Set("gameServicesProvider", provider);
+    LoadXml(kLongLived);
+    EXPECT_FALSE(GameServicesManager::GetInstance()->IsAvailable()) << provider;
+    EXPECT_FALSE(Find("Main Camera") || Find<GameServicesProxy>()) << provider;
+    EXPECT_EQ(log().Count("The setting \"gameServicesProvider\" names a provider, not a path"),
+              ++warnings)
+        << provider;
+  }
+}
+
 }  // namespace
 }  // namespace game::services

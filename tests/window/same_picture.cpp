@@ -21,7 +21,7 @@ constexpr int kTolerance = 2;
 
 int main(int argc, char** argv) {
   if (argc != 3) return EXIT_FAILURE;
-  const std::string dump = game::ReadFile(argv[1]);
+  const std::string dump = game::ReadFile(argv[1], game::FileKind::Picture);
   const game::Image picture = game::platform::LoadPng(argv[2]);
   const auto byte = [&](size_t at) { return static_cast<unsigned char>(dump.at(at)); };
   const auto word = [&](int index) {

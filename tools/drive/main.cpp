@@ -51,4 +51,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace game::app
 
-int main(int argc, char** argv) { return game::app::Main(argc, argv); }
+int main(int argc, char** argv) {
+  game::app::IgnoreFileSizeSignal();
+  return game::app::Main(argc, argv);
+}

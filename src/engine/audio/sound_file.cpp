@@ -3,17 +3,24 @@
 #include <fmt/core.h>
 #include <sndfile.h>
 
+#include "engine/data/assets.h"
 #include "engine/data/data_node.h"
 
 namespace game::inline engine {
 
 struct SoundFile::Decoder {
+  explicit Decoder(const std::filesystem::path& path) : opened(path, FileKind::Sound) {}
+
+  /// Closed after the decoder that reads it.
+  OpenedFile opened;
   SF_INFO info{};
   std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file{nullptr, &sf_close};
 };
 
-SoundFile::SoundFile(const std::filesystem::path& path) : decoder_(std::make_unique<Decoder>()) {
-  decoder_->file.reset(sf_open(path.c_str(), SFM_READ, &decoder_->info));
+SoundFile::SoundFile(const std::filesystem::path& path)
+    : decoder_(std::make_unique<Decoder>(path)) {
+  decoder_->file.reset(sf_open_fd(decoder_->opened.descriptor(), SFM_READ, &decoder_->info,
+                                  /*close_desc=*/SF_FALSE));
   if (!decoder_->file) throw DataError(fmt::format("{}: {}", path.string(), sf_strerror(nullptr)));
   // A file that was cut short has no known length.
   if (channels() > 2 || frames() <= 0 || frames() == SF_COUNT_MAX) {

@@ -1,4 +1,5 @@
-// Where assets are, and the cache that lets them be passed around as plain pointers.
+// Where assets are, how any file is read by name, and the cache that lets assets be passed around
+// as plain pointers.
 //
 // An asset class has `static const T* Load(std::string_view name)`, which throws DataError for an
 // unknown name. That is all it takes for a `const T*` field to be set from data. What Load returns
@@ -6,6 +7,7 @@
 // needed.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,8 +23,41 @@ std::filesystem::path AssetPath(std::string_view relative);
 std::filesystem::path RequireAsset(std::string_view folder, std::string_view name,
                                    std::string_view extension);
 
-/// The whole of a file. Throws DataError when it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
+/// What a file is read as. Each kind has a size that none of its files comes near, so that a
+/// wrong file is refused at once rather than read at length.
+enum class FileKind {
+  Data,     ///< XML: scenes, prefabs, lists, settings. 4 MiB.
+  Layout,   ///< A Mahjong board. 256 KiB.
+  Texture,  ///< 64 MiB, packed.
+  Font,     ///< 32 MiB.
+  Sound,    ///< 64 MiB, packed.
+  Picture,  ///< A PNG file, or a dump of a screen. 64 MiB.
+};
+
+/// A regular file open for reading, closed with this.
+class OpenedFile {
+ public:
+  /// Never waits: a FIFO, a device or a folder is refused, not read. Throws DataError, naming the
+  /// file, when it cannot be opened, is no regular file or is larger than its kind allows.
+  OpenedFile(const std::filesystem::path& path, FileKind kind);
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  ~OpenedFile();
+
+  int descriptor() const { return descriptor_; }
+  /// The whole of it. Throws DataError, naming the file, when it cannot be read or has grown
+  /// beyond its kind's size.
+  std::string ReadAll();
+
+ private:
+  std::filesystem::path path_;
+  FileKind kind_;
+  int descriptor_ = -1;
+  std::int64_t size_ = 0;
+};
+
+/// The whole of a file, as OpenedFile reads it. Throws DataError, naming the file.
+std::string ReadFile(const std::filesystem::path& path, FileKind kind = FileKind::Data);
 
 /// The T of that name, made by `make()` on the first request.
 template <class T, class Make>

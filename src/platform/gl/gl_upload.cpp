@@ -70,8 +70,12 @@ void UploadTexture(const Texture& texture) {
     SetLevel(0, texture.width, texture.height, texture.pixels.data());
     return;
   }
+  UploadTextureFile(AssetPath("art/" + texture.name + kTextureExtension));
+}
+
+void UploadTextureFile(const std::filesystem::path& file) {
   try {
-    UploadFile(AssetPath("art/" + texture.name + kTextureExtension));
+    UploadFile(file);
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     constexpr std::uint8_t kClearPixel[Image::kBytesPerPixel] = {};

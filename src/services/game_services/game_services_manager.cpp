@@ -1,5 +1,7 @@
 #include "services/game_services/game_services_manager.h"
 
+#include <algorithm>
+
 #include "core/long_lived.h"
 #include "core/sound_fx_manager.h"
 #include "engine/scene/world.h"
@@ -16,9 +18,23 @@ constexpr char kHasPromptedKey[] = "hasPromptedToLoginToSubmitScore";
 constexpr float kAutomaticSignInSeconds = 2;
 constexpr int kAchievementScores[] = {10, 20, 30, 50, 100};
 
+constexpr char kProviderSetting[] = "gameServicesProvider";
+
+/// A provider is named by letters, digits and underscores, so that no name leads out of its folder.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
 Handle<GameServicesProxy> CreateConfiguredProxy() {
-  const std::string provider = Settings::GetString("gameServicesProvider");
+  const std::string provider = Settings::GetString(kProviderSetting);
   if (provider.empty()) return nullptr;
+  if (!IsPlainName(provider)) {
+    LogWarning("The setting \"{}\" names a provider, not a path: \"{}\" is no provider's name",
+               kProviderSetting, provider);
+    return nullptr;
+  }
   Object& proxy = Instantiate(Prefab("game_services/" + provider));
   proxy.KeepAcrossScenes();
   return proxy.Get<GameServicesProxy>();

@@ -26,14 +26,24 @@ bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 }  // namespace
 
 /// FreeType draws the glyphs. HarfBuzz spaces them, since FreeType cannot read OpenType kerning.
+/// Both read the file's bytes, which it holds.
 struct Font::Face {
   explicit Face(const DataNode& file) {
-    if (FT_Init_FreeType(&library) || FT_New_Face(library, file.text.c_str(), 0, &outlines)) {
+    try {
+      bytes = ReadFile(file.text, FileKind::Font);
+    } catch (const DataError& failure) {
+      file.Fail(fmt::format("the font {}", failure.what()));
+    }
+    const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+    if (FT_Init_FreeType(&library) ||
+        FT_New_Memory_Face(library, data, static_cast<FT_Long>(bytes.size()), 0, &outlines)) {
       FT_Done_FreeType(library);
-      file.Fail(fmt::format("cannot read the font {}", file.text));
+      file.Fail(fmt::format("cannot read the font {}: it is no font", file.text));
     }
     FT_Stroker_New(library, &stroker);
-    const Owned<hb_blob_t> blob(hb_blob_create_from_file(file.text.c_str()), hb_blob_destroy);
+    const Owned<hb_blob_t> blob(hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
+                                               HB_MEMORY_MODE_READONLY, nullptr, nullptr),
+                                hb_blob_destroy);
     const Owned<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
     spacing = hb_font_create(face.get());
   }
@@ -50,6 +60,7 @@ struct Font::Face {
   }
   float WidthOf(unsigned glyph) const { return ToEms(hb_font_get_glyph_h_advance(spacing, glyph)); }
 
+  std::string bytes;
   FT_Library library = nullptr;
   FT_Face outlines = nullptr;
   FT_Stroker stroker = nullptr;
@@ -58,14 +69,19 @@ struct Font::Face {
 
 const Font* Font::Load(std::string_view name) {
   return CachedAsset<Font>(name, [name] {
-    const DataNode fonts = DataNode::Load(AssetPath("fonts.xml"));
-    for (const DataNode& font : fonts.children) {
+    for (const DataNode& font : DataNode::Load(AssetPath("fonts.xml")).children) {
       if (font.Required("name").text != name) continue;
       const DataNode* bold = font.Attribute("bold");
       return Font(std::make_shared<Face>(font.Required("file")), bold ? Load(bold->text) : nullptr);
     }
     throw DataError(fmt::format("there is no font \"{}\"", name));
   });
+}
+
+void Font::LoadAll() {
+  for (const DataNode& font : DataNode::Load(AssetPath("fonts.xml")).children) {
+    Load(font.Required("name").text);
+  }
 }
 
 Font::Font(std::shared_ptr<Face> face, const Font* bold) : face_(std::move(face)), bold_(bold) {

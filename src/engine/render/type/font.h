@@ -37,6 +37,9 @@ struct GlyphBitmap {
 class Font {
  public:
   static const Font* Load(std::string_view name);
+  /// Loads every font of fonts.xml, so that one that cannot be read is named before any text needs
+  /// it. Throws DataError.
+  static void LoadAll();
 
   /// Its bolder companion, or itself.
   const Font& bold() const { return bold_ ? *bold_ : *this; }
