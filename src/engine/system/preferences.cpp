@@ -1,8 +1,6 @@
 #include "engine/system/preferences.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +19,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/process_wide.h"
+#include "engine/data/assets.h"
 #include "engine/data/data_node.h"
 #include "engine/system/atomic_file.h"
 
@@ -151,11 +150,6 @@ struct Reading {
   std::vector<std::string> faults;
 };
 
-std::string SystemMessage(int error) { return std::generic_category().message(error); }
-
-/// More than any player's preferences take, and few enough to hold in memory.
-constexpr std::size_t kLargestFile = std::size_t{4} << 20;
-
 /// Where `element` begins in the text that it was parsed from.
 std::ptrdiff_t StartOf(pugi::xml_node element) { return element.offset_debug() - 1; }
 
@@ -226,47 +220,27 @@ std::optional<DataNode> ReadWhatPrecedesTheFault(std::string_view xml, const fs:
   return std::nullopt;
 }
 
-/// The bytes of a regular file, up to the largest that a preference file may be. Never waits: a
-/// FIFO or a device is refused, not read. Nothing when there is no file.
+/// The bytes of the file, read as every file that is read by name is: a FIFO or a device is
+/// refused, not read, and so is a file larger than a preference file may be. Nothing when there is
+/// no file.
 std::optional<std::string> ReadBytes(const fs::path& file, Reading& reading) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno != ENOENT) {
-      reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
-      reading.stamp = StampOf(file);
-    }
+  try {
+    OpenedFile opened(file, FileKind::Data);
+    struct stat status {};
+    fstat(opened.descriptor(), &status);
+    reading.stamp = Stamp(status);
+    return opened.ReadAll();
+  } catch (const DataError& refusal) {
+    reading.stamp = StampOf(file);
+    if (reading.stamp || errno != ENOENT) reading.unreadable = refusal.what();
     return std::nullopt;
   }
-  struct stat status {};
-  fstat(descriptor, &status);
-  reading.stamp = Stamp(status);
-  std::string bytes;
-  if (S_ISREG(status.st_mode)) {
-    std::array<char, 1 << 16> buffer{};
-    while (reading.unreadable.empty()) {
-      const ssize_t got = read(descriptor, buffer.data(), buffer.size());
-      if (got == 0) break;
-      if (got > 0) {
-        bytes.append(buffer.data(), got);
-        if (bytes.size() > kLargestFile) {
-          reading.unreadable =
-              fmt::format("{}: larger than {} MiB", file.string(), kLargestFile >> 20);
-        }
-      } else if (errno != EINTR) {
-        reading.unreadable = fmt::format("{}: {}", file.string(), SystemMessage(errno));
-      }
-    }
-  } else {
-    reading.unreadable = fmt::format("{}: not a regular file", file.string());
-  }
-  close(descriptor);
-  return bytes;
 }
 
 Reading Read(const fs::path& file) {
   Reading reading;
   const std::optional<std::string> xml = ReadBytes(file, reading);
-  if (!xml || !reading.unreadable.empty()) return reading;
+  if (!xml) return reading;
 
   std::optional<DataNode> root;
   try {
