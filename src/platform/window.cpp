@@ -73,7 +73,6 @@ Window::Window(Options options)
   SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
   FitOnDesktop(window);
   SDL_ShowWindow(window);
-  SDL_GL_SetSwapInterval(1);
   StartInputDevices();
   Measure();
   if (Display* display = XDisplayOf(window)) {

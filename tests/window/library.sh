@@ -60,6 +60,16 @@ stop_game() {
   ! logged "error: " || fail "the game logged an error"
 }
 
+# install_game: installs the game in $prefix, with the fixture's scene and the programs that know its
+# behaviour, and goes to /, so that the game runs as an installed copy.
+prefix=$work/installed
+install_game() {
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  install -D -t "$prefix/share/mahjong/scenes" "$(dirname "${BASH_SOURCE[0]}")/fixture/fixture.xml"
+  install -t "$prefix/bin" "$build"/tests/window/probed_{mahjong,drive} "$build/bin/unheard_resize"
+  cd /
+}
+
 # click X Y, in pixels from the window's top left.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
