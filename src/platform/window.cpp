@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
+#include "platform/gl/glx_area_copy.h"
 #include "platform/sdl_input.h"
 
 namespace game::platform {
@@ -172,6 +173,12 @@ void Window::Measure() {
   SDL_GetWindowSize(window, &points.x, &points.y);
   SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
   pixelsPerPoint_ = Vec2(pixels) / Vec2(points);
+  // SDL takes a window to have the size that it asked for, as the whole screen, even where no
+  // window manager grants it. The picture is laid out for what the window really has.
+  if (const std::optional<glm::ivec2> measured = MeasureXWindow(window)) {
+    pixels = *measured;
+    pixelsPerPoint_ = Vec2(1);
+  }
   Screen::SetWindowSize(pixels.x, pixels.y);
 
   float dpi = 0;

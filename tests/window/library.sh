@@ -73,8 +73,9 @@ install_game() {
 # click X Y, in pixels from the window's top left.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-# shows PNG: whether the display's top left corner holds this picture.
-shows() { "$build/tests/window/same_picture" "$work/Xvfb_screen0" "$1"; }
+# shows PNG [X Y]: whether the display holds this picture at its top left corner, or with its top left
+# at that pixel.
+shows() { "$build/tests/window/same_picture" "$work/Xvfb_screen0" "$@"; }
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME=$work/home ALSOFT_DRIVERS=null
