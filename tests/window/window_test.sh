@@ -56,9 +56,11 @@ areas="copying the areas that change"
 framebuffer="swaps from a framebuffer of the game's own"
 shows_frames_by "$areas"
 shows_frames_by "$framebuffer" MAHJONG_PRESENTATION=swap
-# Where a whole frame costs little, the game swaps, and waits for the screen.
-shows_frames_by "$framebuffer" "force_gl_renderer=A graphics card"
-shows_frames_by "$areas" "force_gl_renderer=A graphics card" MAHJONG_PRESENTATION=copy
+# Where a whole frame costs little, the game swaps, and waits for the screen. The driver keeps the
+# name that it is given for good, which a leak check would count against the game.
+hardware=("force_gl_renderer=A graphics card" ASAN_OPTIONS=detect_leaks=0)
+shows_frames_by "$framebuffer" "${hardware[@]}"
+shows_frames_by "$areas" "${hardware[@]}" MAHJONG_PRESENTATION=copy
 shows_frames_by "swaps that keep the back buffer" SDL_VIDEO_X11_FORCE_EGL=1
 
 echo "The window takes input."

@@ -62,9 +62,9 @@ std::unique_ptr<GlxAreaCopy> GlxAreaCopy::Find(SDL_Window* window) {
 }
 
 bool GlxAreaCopy::HoldsLastFrame() {
-  windowSize_ = Measure(static_cast<Display*>(display_), drawable_).value_or(windowSize_);
-  if (windowSize_ == bufferSize_) return true;
-  bufferSize_ = windowSize_;
+  const glm::ivec2 size = Measure(static_cast<Display*>(display_), drawable_).value_or(bufferSize_);
+  if (size == bufferSize_) return true;
+  bufferSize_ = size;
   SDL_GL_SwapWindow(window_);
   return false;
 }
@@ -74,11 +74,10 @@ bool GlxAreaCopy::Show(const std::vector<Rect>& areas, bool isWhole) {
     SDL_GL_SwapWindow(window_);
     return true;
   }
-  const glm::ivec2 held = glm::min(windowSize_, bufferSize_);
   const XErrorTrap trap;
   for (const Rect& area : areas) {
     const auto inside = [&](float x, float y) {
-      return glm::clamp(glm::ivec2(RoundToInt(x), RoundToInt(y)), glm::ivec2(0), held);
+      return glm::clamp(glm::ivec2(RoundToInt(x), RoundToInt(y)), glm::ivec2(0), bufferSize_);
     };
     const glm::ivec2 from = inside(area.x, area.y);
     const glm::ivec2 to = inside(area.right(), area.top());

@@ -44,8 +44,8 @@ class GlxAreaCopy {
   void* display_;
   unsigned long drawable_;
   Copy copy_;
-  /// As last measured, and as the window was before the last swap, which the GL measures after it.
-  glm::ivec2 windowSize_{0};
+  /// The window's, as measured before this frame, and the GL's buffer's: the GL measures the
+  /// window too as it draws after a swap, and one follows each change.
   glm::ivec2 bufferSize_{0};
 };
 
