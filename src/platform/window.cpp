@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/system/application.h"
 #include "engine/system/screen.h"
+#include "platform/gl/glx_area_copy.h"
 #include "platform/image_file.h"
 #include "platform/sdl_input.h"
 
@@ -81,7 +82,6 @@ Window::Window(Options options)
   SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
   FitOnDesktop(window);
   SDL_ShowWindow(window);
-  SDL_GL_SetSwapInterval(1);
   StartInputDevices();
   Measure();
   if (Display* display = XDisplayOf(window)) {
@@ -181,6 +181,12 @@ void Window::Measure() {
   SDL_GetWindowSize(window, &points.x, &points.y);
   SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
   pixelsPerPoint_ = Vec2(pixels) / Vec2(points);
+  // SDL takes a window to have the size that it asked for, as the whole screen, even where no
+  // window manager grants it. The picture is laid out for what the window really has.
+  if (const std::optional<glm::ivec2> measured = MeasureXWindow(window)) {
+    pixels = *measured;
+    pixelsPerPoint_ = Vec2(1);
+  }
   Screen::SetWindowSize(pixels.x, pixels.y);
 
   float dpi = 0;

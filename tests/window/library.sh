@@ -60,11 +60,22 @@ stop_game() {
   ! logged "error: " || fail "the game logged an error"
 }
 
+# install_game: installs the game in $prefix, with the fixture's scene and the programs that know its
+# behaviour, and goes to /, so that the game runs as an installed copy.
+prefix=$work/installed
+install_game() {
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  install -D -t "$prefix/share/mahjong/scenes" "$(dirname "${BASH_SOURCE[0]}")/fixture/fixture.xml"
+  install -t "$prefix/bin" "$build"/tests/window/probed_{mahjong,drive} "$build/bin/unheard_resize"
+  cd /
+}
+
 # click X Y, in pixels from the window's top left.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-# shows PNG: whether the display's top left corner holds this picture.
-shows() { "$build/tests/window/same_picture" "$work/Xvfb_screen0" "$1"; }
+# shows PNG [X Y]: whether the display holds this picture at its top left corner, or with its top left
+# at that pixel.
+shows() { "$build/tests/window/same_picture" "$work/Xvfb_screen0" "$@"; }
 
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME=$work/home ALSOFT_DRIVERS=null

@@ -1,5 +1,6 @@
-// same_picture SCREEN PNG: succeeds when the top left of a virtual display shows that picture.
-// SCREEN is the display's frame buffer: an X window dump of 32-bit BGRX pixels.
+// same_picture SCREEN PNG [X Y]: succeeds when a virtual display shows that picture at its top
+// left, or with its top left at that pixel. SCREEN is the display's frame buffer: an X window dump
+// of 32-bit BGRX pixels.
 
 #include <cstdlib>
 #include <string>
@@ -20,7 +21,9 @@ constexpr int kTolerance = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return EXIT_FAILURE;
+  if (argc != 3 && argc != 5) return EXIT_FAILURE;
+  const int left = argc == 5 ? std::stoi(argv[3]) : 0;
+  const int top = argc == 5 ? std::stoi(argv[4]) : 0;
   const std::string dump = game::ReadFile(argv[1], game::FileKind::Picture);
   const game::Image picture = game::platform::LoadPng(argv[2]);
   const auto byte = [&](size_t at) { return static_cast<unsigned char>(dump.at(at)); };
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
 
   const size_t start = word(kHeaderSizeWord) + word(kColorCountWord) * kBytesPerColor;
   for (int y = 0; y < picture.height; ++y) {
-    const size_t row = start + y * word(kBytesPerLineWord);
+    const size_t row = start + (top + y) * word(kBytesPerLineWord) + 4 * left;
     for (int x = 0; x < picture.width; ++x) {
       for (int channel = 0; channel < 3; ++channel) {
         const int wanted = picture.pixels[4 * (y * picture.width + x) + channel];

@@ -3,12 +3,8 @@
 # installed copy, to which the fixture's scene and programs are added.
 source "$(dirname "$0")/library.sh"
 
-prefix=$work/installed
-cmake --install "$build" --prefix "$prefix" >/dev/null
+install_game
 [[ -z $(find "$prefix" -type l) ]] || fail "links were installed"
-install -D -t "$prefix/share/mahjong/scenes" "$(dirname "$0")/fixture/fixture.xml"
-install -t "$prefix/bin" "$build"/tests/window/probed_{mahjong,drive}
-cd /
 
 # refuses TEXT COMMAND...: it has to fail, saying one line with this text.
 refuses() {
@@ -25,7 +21,11 @@ logged "error: cannot start OpenGL ES 3" && (($(grep -c "^error: " "$log") == 1)
 refuses 'no scene "Nowhere"' "$prefix/bin/mahjong" --scene Nowhere
 refuses 'no application "chess"' "$prefix/bin/mahjong" --app chess
 
-"$prefix/bin/probed_drive" --scene Fixture >"$log" 2>&1 <<END
+# shows_frames_by WAY [VARIABLE=VALUE...]: in that environment the game shows frames that way, and
+# the window shows what the driver does there, also after a resize that SDL has yet to hear of.
+shows_frames_by() {
+  echo "By $1${2:+, with ${*:2}}, the window shows what the driver does."
+  env "${@:2}" "$prefix/bin/probed_drive" --scene Fixture >"$log" 2>&1 <<END
 shot $work/first.png
 press Button
 wait 2
@@ -34,17 +34,39 @@ resize 700 700
 wait 1
 shot $work/narrow.png
 END
-! cmp -s "$work/first.png" "$work/pressed.png" || fail "the press changed nothing"
+  ! cmp -s "$work/first.png" "$work/pressed.png" || fail "the press changed nothing"
+  env "${@:2}" "$prefix/bin/unheard_resize" >"$log" 2>&1 || fail "a resize left the picture black"
+  start_game env "${@:2}" "$prefix/bin/probed_mahjong" --scene Fixture
+  logged "shows frames by $1" || fail "frames are not shown by $1"
+  eventually shows "$work/first.png"
+  click 640 650
+  eventually shows "$work/pressed.png"
+  xdotool windowsize "$window" 700 700
+  eventually shows "$work/narrow.png"
+  # It draws its picture again when it comes back into view, or grows.
+  xdotool windowunmap --sync "$window"
+  eventually logged "probe: focus lost"
+  xdotool windowmap --sync "$window" windowmove "$window" 0 0
+  eventually shows "$work/narrow.png"
+  xdotool windowsize "$window" 1280 800
+  eventually shows "$work/pressed.png"
+  stop_game TERM
+}
+areas="copying the areas that change"
+framebuffer="swaps from a framebuffer of the game's own"
+shows_frames_by "$areas"
+shows_frames_by "$framebuffer" MAHJONG_PRESENTATION=swap
+# Where a whole frame costs little, the game swaps, and waits for the screen. The driver keeps the
+# name that it is given for good, which a leak check would count against the game.
+hardware=("force_gl_renderer=A graphics card" ASAN_OPTIONS=detect_leaks=0)
+shows_frames_by "$framebuffer" "${hardware[@]}"
+shows_frames_by "$areas" "${hardware[@]}" MAHJONG_PRESENTATION=copy
+shows_frames_by "swaps that keep the back buffer" SDL_VIDEO_X11_FORCE_EGL=1
 
-echo "The window shows what the driver does, and takes input."
+echo "The window takes input."
 start_game "$prefix/bin/probed_mahjong" --scene Fixture
 [[ $(xdotool getwindowname "$window") == Mahjong ]] || fail "the title is wrong"
-eventually shows "$work/first.png"
-click 640 650
-eventually shows "$work/pressed.png"
-xdotool windowsize "$window" 700 700
-eventually shows "$work/narrow.png"
-xdotool mousemove --window "$window" 350 514 click --repeat 5 --delay 1 1
+xdotool mousemove --window "$window" 640 650 click --repeat 6 --delay 1 1
 eventually logged "probe: pressed" 6
 # Keys that came any faster would pass for the keyboard repeating itself.
 xdotool key --delay 10 Escape Escape Escape 7
@@ -55,14 +77,6 @@ xdotool click 4
 eventually logged "probe: wheel 1"
 xdotool click 5
 eventually logged "probe: wheel -1"
-
-echo "It draws its picture again when it comes back into view, or grows."
-xdotool windowunmap --sync "$window"
-eventually logged "probe: focus lost"
-xdotool windowmap --sync "$window" windowmove "$window" 0 0
-eventually shows "$work/narrow.png"
-xdotool windowsize "$window" 1280 800
-eventually shows "$work/pressed.png"
 stop_game TERM
 logged "probe: quit" || fail "the components heard nothing of the end"
 

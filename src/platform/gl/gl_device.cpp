@@ -42,11 +42,6 @@ void ClearTo(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-bool IsSoftwareRenderer() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return Contains(name, "llvmpipe") || Contains(name, "softpipe");
-}
-
 class GlDevice final : public GraphicsDevice {
  public:
   GlDevice(bool smoothsEdges, WindowPixels window) : smoothsEdges_(smoothsEdges), canvas_(window) {
@@ -268,6 +263,11 @@ class GlDevice final : public GraphicsDevice {
 };
 
 }  // namespace
+
+bool IsSoftwareRenderer() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "swrast");
+}
 
 std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing, WindowPixels window) {
   return std::make_unique<GlDevice>(smoothing == EdgeSmoothing::Always || !IsSoftwareRenderer(),

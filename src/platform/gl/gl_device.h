@@ -16,6 +16,9 @@ enum class EdgeSmoothing { OnHardware, Always };
 /// if it is shown without being swapped.
 enum class WindowPixels { Kept, Lost };
 
+/// Whether the current context's GL draws on the processor: there a whole frame is costly.
+bool IsSoftwareRenderer();
+
 /// Draws to the default framebuffer, of `Screen::windowSize()`, with black bars around the screen.
 /// A context with a 24-bit depth buffer has to be current for as long as the device lives.
 std::unique_ptr<GraphicsDevice> MakeGlDevice(EdgeSmoothing smoothing = EdgeSmoothing::OnHardware,

@@ -1,14 +1,19 @@
 #include "platform/gl/gl_surface.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "platform/gl/gl_device.h"
 #include "platform/gl/glx_area_copy.h"
 
@@ -44,7 +49,7 @@ SDL_Window* MakeWindow(GlSurface::Mode mode, int width, int height, const std::s
   if (mode != GlSurface::Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == GlSurface::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // SDL loads the GL with the first window. It guards the making of a context itself.
-  const LettingXErrorsPass letPass;
+  const XErrorTrap letPass;
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                           height, flags);
 }
@@ -65,6 +70,27 @@ bool KeepsPixelsThroughSwaps() {
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
   return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
          eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+}
+
+/// How old the current EGL surface's back buffer is, in frames: 1 if it holds the last, 0 if
+/// nothing is known of it.
+std::optional<int> BufferAge() {
+  EGLint age = 0;
+  if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT,
+                       &age)) {
+    return std::nullopt;
+  }
+  return age;
+}
+
+/// Which way to show frames the environment asks for, if it does.
+std::string_view ChosenPresentation() {
+  const char* chosen = std::getenv("MAHJONG_PRESENTATION");
+  if (!chosen || *chosen == 0) return "";
+  const std::string_view name = chosen;
+  if (name == "copy" || name == "swap") return name;
+  LogWarning("MAHJONG_PRESENTATION is \"{}\", not copy or swap: the game chooses", name);
+  return "";
 }
 
 }  // namespace
@@ -94,20 +120,18 @@ GlSurface::GlSurface(Mode mode, int width, int height, const std::string& title)
 GlSurface::~GlSurface() = default;
 
 bool GlSurface::Present() {
-  if (areaCopy_ && std::exchange(isUnmeasured_, false)) areaCopy_->Measure(window_.get());
   if (!painter_->Paint()) return false;
   if (areaCopy_) {
-    areaCopy_->Show(painter_->drawnAreas());
+    if (!areaCopy_->Show(painter_->drawnAreas(), painter_->stats().drawnShare >= 1)) {
+      painter_->Invalidate();
+    }
   } else {
     SDL_GL_SwapWindow(window_.get());
   }
   return true;
 }
 
-void GlSurface::Invalidate() {
-  painter_->Invalidate();
-  isUnmeasured_ = true;
-}
+void GlSurface::Invalidate() { painter_->Invalidate(); }
 
 bool GlSurface::RenewIfLost() {
   if (!resetStatus_ || resetStatus_() == GL_NO_ERROR) return false;
@@ -125,13 +149,33 @@ void GlSurface::Renew() {
 }
 
 void GlSurface::StartDrawing() {
-  areaCopy_ = mode_ == Mode::Offscreen ? nullptr : GlxAreaCopy::Find(window_.get());
-  isUnmeasured_ = true;
-  // Copying areas leaves the back buffer as it was.
-  const bool keepsPixels = mode_ == Mode::Offscreen || areaCopy_ || KeepsPixelsThroughSwaps();
-  device_ = MakeGlDevice(EdgeSmoothing::OnHardware,
-                         keepsPixels ? WindowPixels::Kept : WindowPixels::Lost);
-  painter_ = std::make_unique<Painter>(*device_);
+  areaCopy_ = nullptr;
+  showing_ = Showing::Offscreen;
+  if (mode_ != Mode::Offscreen) {
+    SDL_GL_SetSwapInterval(1);
+    const std::string_view chosen = ChosenPresentation();
+    if (chosen != "swap" && (chosen == "copy" || IsSoftwareRenderer())) {
+      areaCopy_ = GlxAreaCopy::Find(window_.get());
+    }
+    if (chosen == "copy" && !areaCopy_) LogWarning("This GL cannot copy areas to the window");
+    showing_ = areaCopy_                   ? Showing::AreaCopy
+               : KeepsPixelsThroughSwaps() ? Showing::KeptSwap
+                                           : Showing::DeviceFrame;
+  }
+  if (showing_ != Showing::Offscreen) {
+    Log("The {} shows frames by {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+        showing_ == Showing::AreaCopy   ? "copying the areas that change"
+        : showing_ == Showing::KeptSwap ? "swaps that keep the back buffer"
+                                        : "swaps from a framebuffer of the game's own");
+  }
+  knowsBufferAge_ =
+      showing_ == Showing::KeptSwap &&
+      Contains(eglQueryString(eglGetCurrentDisplay(), EGL_EXTENSIONS), "EGL_EXT_buffer_age");
+  keptSize_ = {0, 0};
+  device_ =
+      MakeGlDevice(EdgeSmoothing::OnHardware,
+                   showing_ == Showing::DeviceFrame ? WindowPixels::Lost : WindowPixels::Kept);
+  painter_ = std::make_unique<Painter>(*device_, [this] { return HoldsLastFrame(); });
   resetStatus_ = nullptr;
   constexpr std::pair<const char*, const char*> kResetStatus[] = {
       {"GL_KHR_robustness", "glGetGraphicsResetStatusKHR"},
@@ -141,6 +185,28 @@ void GlSurface::StartDrawing() {
     resetStatus_ = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress(function));
     if (resetStatus_) break;
   }
+}
+
+bool GlSurface::HoldsLastFrame() {
+  switch (showing_) {
+    case Showing::AreaCopy:
+      return areaCopy_->HoldsLastFrame();
+    case Showing::KeptSwap: {
+      if (knowsBufferAge_) {
+        if (const std::optional<int> age = BufferAge()) return *age == 1;
+      }
+      // The GL measures the window after a swap as it draws the next frame, and lets the back
+      // buffer go if the size has changed, which SDL may not have heard of yet.
+      glm::ivec2 size;
+      SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+      size = MeasureXWindow(window_.get()).value_or(size);
+      return std::exchange(keptSize_, size) == size;
+    }
+    case Showing::Offscreen:
+    case Showing::DeviceFrame:
+      return true;
+  }
+  return false;
 }
 
 }  // namespace game::platform

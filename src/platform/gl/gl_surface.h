@@ -24,8 +24,8 @@ class GlSurface {
   Painter& painter() { return *painter_; }
   SDL_Window* window() const { return window_.get(); }
 
-  /// Paints the scene, unless it looks as it did, and shows it in the window: where the driver
-  /// can, only the areas that the painter drew are sent. Says whether it painted.
+  /// Paints the scene, unless it looks as it did, and shows it in the window. Says whether it
+  /// painted.
   bool Present();
   /// The window has lost its picture or changed its size: the next frame is drawn whole, at the
   /// window's size then.
@@ -44,7 +44,24 @@ class GlSurface {
     ~Video();
   };
 
+  /// How a frame reaches the window, chosen from what the GL is and offers, unless the environment
+  /// names a way: MAHJONG_PRESENTATION=copy or swap.
+  enum class Showing {
+    /// Nowhere: the one buffer keeps each frame.
+    Offscreen,
+    /// Its areas are copied to the window, where the cost is in sending the whole window to the X
+    /// server, under a software GL. The back buffer keeps each frame.
+    AreaCopy,
+    /// Swapped, from a back buffer that was asked to keep its pixels through swaps and agreed.
+    KeptSwap,
+    /// Swapped whole, from the device's own framebuffer, which keeps each frame.
+    DeviceFrame,
+  };
+
   void StartDrawing();
+  /// Whether what the device draws on holds the frame that it drew last, at the window's size: if
+  /// not, the next frame is drawn whole. The painter asks before each frame that it draws.
+  bool HoldsLastFrame();
 
   Mode mode_;
   Video video_;
@@ -52,10 +69,13 @@ class GlSurface {
   std::unique_ptr<void, void (*)(void*)> context_;
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<Painter> painter_;
-  /// Null where the driver cannot, and every frame is swapped in whole.
+  Showing showing_ = Showing::Offscreen;
+  /// Only where areas are copied.
   std::unique_ptr<GlxAreaCopy> areaCopy_;
-  /// The window may have another size than when the GL last measured it.
-  bool isUnmeasured_ = true;
+  /// Where a swap keeps the pixels: the back buffer's age, where EGL tells it, and else the
+  /// window's size when the last frame was drawn.
+  bool knowsBufferAge_ = false;
+  glm::ivec2 keptSize_{0};
   /// Null where the driver cannot tell.
   unsigned (*resetStatus_)() = nullptr;
 };

@@ -64,7 +64,13 @@ class PainterTest : public BareEngineTest {
   }
 
   FakeDevice device;
-  Painter painter{device};
+  /// What the painter is told when it asks whether the device still holds the last frame.
+  bool holdsLastFrame = true;
+  int timesAsked = 0;
+  Painter painter{device, [this] {
+                    ++timesAsked;
+                    return holdsLastFrame;
+                  }};
 };
 
 TEST_F(PainterTest, DrawsSolidsThenBySortingOrderThenFarToNearThenInTreeOrder) {
@@ -152,6 +158,29 @@ TEST_F(PainterTest, AsksForWhatChangedAndCountsWhatTheDeviceDrew) {
   EXPECT_EQ(device.areas.size(), 1);
   EXPECT_THAT(painter.drawnAreas(), ElementsAre(window));
   EXPECT_EQ(painter.stats().drawnShare, 1);
+}
+
+// Whether the window still holds the last frame is asked once for each frame drawn, and only then,
+// so that a still picture costs no question; when it does not, the frame is drawn whole.
+TEST_F(PainterTest, DrawsWholeWhereTheLastFrameIsNotHeld) {
+  Show(Square(1, "0 0 0") + Square(2, "5 0 0"));
+  const Rect window{0, 0, Screen::windowSize().x, Screen::windowSize().y};
+  EXPECT_EQ(timesAsked, 1);
+  EXPECT_FALSE(painter.Paint());
+  EXPECT_EQ(timesAsked, 1);
+
+  holdsLastFrame = false;
+  Find("1")->Translate(kUp);
+  ASSERT_TRUE(painter.Paint());
+  EXPECT_EQ(timesAsked, 2);
+  EXPECT_THAT(device.areas, ElementsAre(window));
+  EXPECT_THAT(painter.drawnAreas(), ElementsAre(window));
+
+  holdsLastFrame = true;
+  Find("1")->Translate(kUp);
+  ASSERT_TRUE(painter.Paint());
+  EXPECT_EQ(device.areas.size(), 1);
+  EXPECT_LT(painter.stats().drawnShare, 0.05f);
 }
 
 TEST_F(PainterTest, NineSliceKeepsItsBordersUntilThereIsNoRoom) {

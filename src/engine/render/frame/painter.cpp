@@ -15,8 +15,11 @@ constexpr double kReleaseIntervalSeconds = 3;
 
 }  // namespace
 
-Painter::Painter(GraphicsDevice& device)
-    : device_(device), shown_(std::make_unique<Picture>()), next_(std::make_unique<Picture>()) {}
+Painter::Painter(GraphicsDevice& device, HoldsLastFrame holdsLastFrame)
+    : device_(device),
+      holdsLastFrame_(std::move(holdsLastFrame)),
+      shown_(std::make_unique<Picture>()),
+      next_(std::make_unique<Picture>()) {}
 
 Painter::~Painter() = default;
 
@@ -29,10 +32,12 @@ bool Painter::Paint() {
   // Even when they look the same: what is current is told from the newer one.
   std::swap(shown_, next_);
   if (!invalid_ && changed.empty()) return false;
+  // Asked in any case: the answer may ready the window for the frame.
+  const bool isKept = holdsLastFrame_();
   invalid_ = false;
 
   DrawList list(*shown_);
-  if (!changed.empty()) list.areas = std::move(changed);
+  if (isKept && !changed.empty()) list.areas = std::move(changed);
   if (device_.Draw(list)) {
     drawnAreas_ = std::move(list.areas);
   } else {

@@ -2,6 +2,7 @@
 // then only where it does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +25,17 @@ class Painter {
     float drawnShare = 0;
   };
 
-  explicit Painter(GraphicsDevice& device);
+  /// Asked before each frame that it draws: whether what the device draws on still holds the frame
+  /// drawn last, so that only what changed need be drawn. Without it, it always does.
+  using HoldsLastFrame = std::function<bool()>;
+
+  explicit Painter(
+      GraphicsDevice& device, HoldsLastFrame holdsLastFrame = [] { return true; });
   ~Painter();
 
   /// Draws the scene unless it looks as it did the last time, and says whether it drew.
   bool Paint();
-  /// Makes the next Paint draw in any case: the window has lost its picture.
+  /// Makes the next Paint draw in any case, and whole: the window has lost its picture.
   void Invalidate();
   /// Draws the scene and returns the whole window's picture, which is opaque.
   Image Capture();
@@ -44,6 +50,7 @@ class Painter {
   void ReleaseUnusedAssets();
 
   GraphicsDevice& device_;
+  HoldsLastFrame holdsLastFrame_;
   std::unique_ptr<Picture> shown_;
   std::unique_ptr<Picture> next_;
   bool invalid_ = true;
