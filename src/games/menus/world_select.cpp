@@ -1,5 +1,7 @@
 #include "games/menus/world_select.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -22,6 +24,16 @@ void WorldSelectSwipingPlane::OnCreated() {
   for (Object* child : object().children()) {
     if (child->tag == "Item") objectsArrayList.push_back(child);
   }
+}
+
+void WorldSelectSwipingPlane::FocusToPageNumber(int pageNumber, float tweenDuration) {
+  const auto item = std::ranges::find_if(objectsArrayList, [pageNumber](const Object* item) {
+    return GetPageNumberFromPage(item->Get<ui::PageContainer>().get()) == pageNumber;
+  });
+  if (item == objectsArrayList.end()) return;
+  targetItemIndex = static_cast<int>(item - objectsArrayList.begin());
+  if (currentItemIndex == targetItemIndex) currentItemIndex = -1;
+  SwipingPlane::FocusToPageNumber(pageNumber, tweenDuration);
 }
 
 void WorldSelectSwipingPlane::focusToObject(Object& targetObject, float /*tweenDuration*/) {

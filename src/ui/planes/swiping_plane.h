@@ -35,9 +35,10 @@ class SwipingPlane : public PassThroughPlane {
   void OnRelease() override;
   void HandleButtonClick(GenericButton& button) override;
 
-  /// These also work before the plane has begun.
-  void FocusToPageNumber(int pageNumber, float tweenDuration = kUsualDuration);
-  void focusToObject(Object& targetObject, float tweenDuration = kUsualDuration);
+  /// These also work before the plane has begun. Every turn of the plane's own comes through
+  /// both.
+  virtual void FocusToPageNumber(int pageNumber, float tweenDuration = kUsualDuration);
+  virtual void focusToObject(Object& targetObject, float tweenDuration = kUsualDuration);
   /// The page, counted from 1, of which the object is a direct child; -1 when there is none.
   int GetPageNumberForObject(const Object& objectToFind);
   /// The number in the page's name: 0 when it has none, and -1 for no page.
