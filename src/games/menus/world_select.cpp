@@ -45,7 +45,7 @@ void WorldSelectSwipingPlane::focusToObject(Object& targetObject, float /*tweenD
   const bool isRepeat = IsTweening(object()) && isDirectionalButtonHeldDown;
   isTweening = true;
   currentPageIndex = currentItemIndex = targetItemIndex;
-  MoveTo(object(), Axes{.x = -targetObject.localPosition().x / targetObject.localScale().x},
+  MoveTo(object(), Axes{.x = RestingX(targetObject)},
          {.time = kSlideSeconds, .ease = Ease::Linear, .onComplete = [this] { OnDoneTweening(); }});
   CallAfter(isRepeat ? kBusyWhileHeldSeconds : kBusySeconds,
             &WorldSelectSwipingPlane::SetTweenFlagToFalse);

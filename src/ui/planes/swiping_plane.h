@@ -45,6 +45,8 @@ class SwipingPlane : public PassThroughPlane {
   static int GetPageNumberFromPage(const PageContainer* container);
   /// Shows the page buttons that lead somewhere.
   void onDoneFocusing();
+  /// The plane's world x at which the page is in view.
+  static float RestingX(const Object& page);
 
   static void Describe(Schema<SwipingPlane>& schema);
 
@@ -53,6 +55,8 @@ class SwipingPlane : public PassThroughPlane {
   void TurnBy(int pageCount);
   void ChoosePageAfterDrag();
   void TakeWheel(float notches);
+  /// The screen's width in world units.
+  float ScreenUnits() const;
   void HidePageButtons();
   void HidePageHighlights();
   void HandleNonTouchInput();
