@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/board_player.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/input/input_queue.h"
 #include "engine/scene/scenes.h"
@@ -85,9 +86,10 @@ constexpr Command kCommands[] = {
        const Vec2 pixel = c.harness.Where(c.rest);
        c.Say(fmt::format("{} {}", RoundToInt(pixel.x), RoundToInt(pixel.y)));
      }},
-    {"text", "PATH", [](const Call& c) { c.Say(c.harness.TextOf(c.rest)); }},
+    // What the game shows or stores may have come from a server: as the log writes it.
+    {"text", "PATH", [](const Call& c) { c.Say(OneLine(c.harness.TextOf(c.rest))); }},
     {"pref", "KEY", [](const Call& c) {
-       if (const auto value = Preferences::AsText(c.rest)) c.Say(*value);
+       if (const auto value = Preferences::AsText(c.rest)) c.Say(OneLine(*value));
      }},
     {"tiles", "", [](const Call& c) {
        for (const auto& [place, pixel, face] : BoardPlayer(c.harness).Tiles()) {
@@ -130,7 +132,7 @@ bool Drive(Harness& harness, std::istream& commands, std::ostream& answers) {
       Run(harness, Trim(line), answers);
       answers << "ok" << std::endl;
     } catch (const std::exception& failure) {
-      answers << "error: " << failure.what() << std::endl;
+      answers << "error: " << OneLine(failure.what()) << std::endl;
       allSucceeded = false;
     }
   }

@@ -7,9 +7,15 @@
 namespace game::app {
 
 LogRecord::LogRecord() {
+  // A line logged on another thread may come as soon as the sink is in, and has to wait until
+  // `previous_` is there to pass it on to.
+  const std::scoped_lock lock(mutex_);
   previous_ = SetLogSink([this](LogLevel level, std::string_view text) {
-    const std::scoped_lock lock(mutex_);
-    lines_.push_back({level, std::string(text)});
+    {
+      const std::scoped_lock lock(mutex_);
+      lines_.push_back({level, std::string(text)});
+    }
+    // Out of the lock, for a sink further on may log as well.
     if (previous_) previous_(level, text);
   });
 }

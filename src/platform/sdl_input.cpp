@@ -69,8 +69,9 @@ void QueueFinger(PointerEvent::Kind kind, const SDL_TouchFingerEvent& event) {
 
 void QueueWheel(const SDL_MouseWheelEvent& event) {
   if (event.which == SDL_TOUCH_MOUSEID || event.preciseY == 0) return;
-  const float away = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
-  InputQueue::Push(WheelEvent{away});
+  // As the system reports it: where the player has chosen natural scrolling, SDL says it has been
+  // flipped, and the content is to go the way that the fingers do.
+  InputQueue::Push(WheelEvent{event.preciseY});
 }
 
 void QueueStick(SDL_JoystickID id) {

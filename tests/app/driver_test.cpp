@@ -4,9 +4,11 @@
 
 #include <sstream>
 
+#include "engine/render/text.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
+#include "engine/system/preferences.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -85,6 +87,14 @@ TEST_F(DriverTest, ABadCommandIsAnErrorAndTheNextStillRuns) {
         << command << " gave " << answers;
     EXPECT_FALSE(succeeded);
   }
+}
+
+TEST_F(DriverTest, TextFromTheGameOrAServerCannotForgeAnAnswer) {
+  LoadXml(kCamera + R"(<Object name="Sign"><TextMesh/></Object>)");
+  Find<Text>("Sign")->text = "Need 10\nok\nerror: x\\n\x9b";
+  Preferences::SetString("promo", "\r\nok");
+  EXPECT_EQ(Answers("text Sign\npref promo"),
+            "Need 10\\nok\\nerror: x\\\\n\\x9b\nok\n\\r\\nok\nok\n");
 }
 
 TEST_F(DriverTest, NothingRunsAfterTheGameQuits) {

@@ -300,6 +300,19 @@ TEST_F(Play, TheBackKeyDependsOnHowFarTheBoardIs) {
   UntilScene("TitleScene");
 }
 
+// The help's page on the controls says so too.
+TEST_F(Play, TheClockRunsOnUnderTheOptionsAndTheHelp) {
+  Deal(kRow);
+  PressKey(Key::Escape);
+  Wait(1);
+  Click("OptionsBoard/HelpButton", 1);
+  EXPECT_THAT(TextOf("Page5/Text"),
+              testing::HasSubstr("the clock runs on while the options or the help are up"));
+  Wait(100);
+  // Dealt about two seconds before.
+  EXPECT_THAT(TextOf("Timer/Text"), testing::MatchesRegex("01:4[0-3]"));
+}
+
 // Left under a dialog, the options would show nothing but their frame, and take the keys unseen.
 TEST_F(Play, TheOptionsComeOverWhateverDialogIsUpButNotOverTheWin) {
   const auto optionsShown = [] { return board().optionsDialogController->IsVisible(); };

@@ -226,6 +226,39 @@ TEST_F(WorldTest, ThePagerSlidesToAnItemOnlyWhenItIsTheTarget) {
   EXPECT_NEAR(Where("21").x, 640, 1);
 }
 
+TEST_F(WorldTest, TheScenesTurnsRunThePagersOwnSlide) {
+  Load("WorldSelectScene");
+  Frames(1);
+  WorldSelectSwipingPlane& pager = *Find<WorldSelectSwipingPlane>();
+  // A slide of 0.5 s that counts as running for 0.4 s.
+  PressKey(Key::Right);
+  EXPECT_TRUE(pager.isTweening);
+  EXPECT_EQ(pager.currentItemIndex, 1);
+  Wait(0.42);
+  EXPECT_FALSE(pager.isTweening);
+  Wait(0.1);
+  EXPECT_NEAR(Where("11").x, 640, 1);
+
+  // One that cuts the last short while a key is held, for 0.6 s, which the end of the slide cuts
+  // short in turn.
+  pager.isDirectionalButtonHeldDown = true;
+  PressKey(Key::Right);
+  Wait(0.42);
+  PressKey(Key::Right);
+  Wait(0.43);
+  EXPECT_TRUE(pager.isTweening);
+  Wait(0.1);
+  EXPECT_FALSE(pager.isTweening);
+  EXPECT_NEAR(Where("31").x, 640, 1);
+
+  // A drag that falls short slides back to the item that it left.
+  pager.isDirectionalButtonHeldDown = false;
+  Drag({640, 400}, {600, 400}, 0.3);
+  EXPECT_TRUE(pager.isTweening);
+  Wait(0.6);
+  EXPECT_NEAR(Where("31").x, 640, 1);
+}
+
 TEST_F(WorldTest, AHeldKeyKeepsThePagerBusyLongerOnlyWhileASlideRuns) {
   // A slide lasts 0.5 s and counts as running for 0.4 s, or until it ends when it cut another one
   // short while a key was held.

@@ -54,5 +54,16 @@ TEST_F(SdlInputTest, OnlyARealLeftButtonPressesAndItCountsInPixels) {
   EXPECT_EQ(Input::pointer(), Vec2(200, 700));
 }
 
+TEST_F(SdlInputTest, TheWheelGoesAsTheSystemSaysWhetherScrollingIsNaturalOrNot) {
+  for (const auto& [direction, notches] :
+       {std::pair<Uint32, float>{SDL_MOUSEWHEEL_NORMAL, 1.5f}, {SDL_MOUSEWHEEL_FLIPPED, -0.5f}}) {
+    const SDL_MouseWheelEvent wheel{
+        .type = SDL_MOUSEWHEEL, .y = -1, .direction = direction, .preciseY = notches};
+    QueueInput({.wheel = wheel}, Vec2(1));
+    Frames(1);
+    EXPECT_EQ(Input::wheel(), notches) << direction;
+  }
+}
+
 }  // namespace
 }  // namespace game::platform

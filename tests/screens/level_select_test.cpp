@@ -9,6 +9,7 @@
 #include "platform/image_file.h"
 #include "screens/select/mahjong_level_button.h"
 #include "screens/select_test.h"
+#include "ui/planes/swiping_plane.h"
 
 namespace game::screens {
 namespace {
@@ -128,12 +129,30 @@ TEST_F(LevelSelectTest, TheWheelTurnsAPageForEachRunOfNotchesOverThePages) {
   for (const float notch : {0.4f, 0.4f, 0.4f}) Wheel({640, 400}, notch);  // A touchpad's.
   Settle();
   EXPECT_TRUE(IsOnScreen("1"));
-  Wheel({640, 400}, 1);  // Before the first page, where there is none.
+  // Before the first page, where there is none, the pages give a little and come back.
+  const float x = Where("1").x;
+  Wheel({640, 400}, 1);
+  Wait(0.1);
+  EXPECT_GT(Where("1").x, x + 30);
   Settle();
-  EXPECT_TRUE(IsOnScreen("1"));
+  EXPECT_NEAR(Where("1").x, x, 1);
   Wheel(Where("NextButton"), -1);
   Settle();
   EXPECT_TRUE(IsOnScreen("1"));
+}
+
+TEST_F(LevelSelectTest, TheWheelPastTheLastPageGivesAsAtTheFirst) {
+  Enter();
+  auto& plane = *Find<ui::SwipingPlane>();
+  plane.FocusToPageNumber(std::ssize(plane.pageContainerArrayList));
+  Settle();
+  const std::string last = plane.pageContainerArrayList.back()->name();
+  const float x = Where(last).x;
+  Wheel({640, 400}, -1);
+  Wait(0.1);
+  EXPECT_LT(Where(last).x, x - 30);
+  Settle();
+  EXPECT_NEAR(Where(last).x, x, 1);
 }
 
 TEST_F(LevelSelectTest, TheKeysReachEveryBoardAndThePageFollows) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/system/preferences.h"
 #include "ui/planes/scrolling_plane.h"
 #include "ui/planes/swiping_plane.h"
@@ -97,6 +99,21 @@ TEST_F(ScrollingTest, GlidesOnAndSpringsBackFromBothEnds) {
   EXPECT_NEAR(RestingY(), -60, 0.01);
   Drag({640, 790}, {640, 10}, 0.1);
   EXPECT_NEAR(RestingY(), 60, 0.01);
+}
+
+TEST_F(ScrollingTest, TheWheelCarriesTheListAsFarAtAnyFrameRateAndTheGlideLogsNoFrame) {
+  for (const int rate : {25, 50, 60}) {
+    Time::SetTargetFrameRate(rate);
+    LoadList();
+    const std::size_t logged = log().lines().size();
+    // A fifth of a second, counting the frame that takes the wheel.
+    Wheel({640, 400}, -2);
+    Frames(rate / 5 - 1);
+    EXPECT_NEAR(Find("List")->position().y, -60 + 20 * (1 - std::pow(0.89f, 12)), 0.01) << rate;
+    EXPECT_NEAR(RestingY(), -60 + 20, 0.01) << rate;
+    EXPECT_LE(log().lines().size(), logged + 1) << rate;
+  }
+  Time::SetTargetFrameRate(60);
 }
 
 TEST_F(ScrollingTest, ATapWhilePausedDoesNotLoseTheList) {

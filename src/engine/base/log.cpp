@@ -1,59 +1,131 @@
 #include "engine/base/log.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace game::inline engine {
 namespace {
 
-std::mutex sinkMutex;
+/// The sink is called outside the lock, so that it may log, and so on every thread at once. A
+/// record reaches the sink before `WriteLog` returns, and the records of one thread come in order.
+struct SinkState {
+  std::mutex mutex;
+  std::shared_ptr<const LogSink> sink =
+      std::make_shared<const LogSink>(TerminalSink(LogLevel::Warning));
+  /// Told whenever a call of a sink ends.
+  std::condition_variable callEnded;
+};
 
-LogSink& Sink() {
-  static LogSink sink = TerminalSink(LogLevel::Warning);
-  return sink;
+SinkState& State() {
+  static SinkState state;
+  return state;
 }
 
-/// One record is one line, whatever a caller passes on from a server or a file: line breaks and
-/// the other control characters are written out as escapes, so that none can start a record of
-/// its own or send the terminal commands. A line break that only ends the record is dropped.
+/// The sinks that this thread is calling, innermost last.
+thread_local std::vector<const LogSink*> sinksCalledHere;
+
+/// The length of the UTF-8 character that starts the text; 0 when it starts with no character.
+std::size_t CharacterLength(std::string_view text) {
+  const auto byte = [text](std::size_t index) {
+    return index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  // The second byte's range, narrowed where a longer character would be spelt with more bytes
+  // than it needs, or would be half of a UTF-16 pair, or would lie beyond U+10FFFF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  } else {
+    return 0;
+  }
+  for (std::size_t index = 1; index < length; ++index) {
+    const unsigned char next = byte(index);
+    if (next < (index == 1 ? low : 0x80) || next > (index == 1 ? high : 0xbf)) return 0;
+  }
+  return length;
+}
+
+/// Holds the sink for one record, and tells who waits for it when the call ends.
+struct SinkCall {
+  SinkCall() {
+    const std::lock_guard lock(State().mutex);
+    sink = State().sink;
+    sinksCalledHere.push_back(sink.get());
+  }
+  ~SinkCall() {
+    {
+      const std::lock_guard lock(State().mutex);
+      sinksCalledHere.pop_back();
+      sink.reset();
+    }
+    State().callEnded.notify_all();
+  }
+  SinkCall(const SinkCall&) = delete;
+  SinkCall& operator=(const SinkCall&) = delete;
+
+  std::shared_ptr<const LogSink> sink;
+};
+
+}  // namespace
+
 std::string OneLine(std::string_view text) {
-  while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
   std::string line;
   line.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const auto next = [&](std::size_t ahead) {
-      return i + ahead < text.size() ? static_cast<unsigned char>(text[i + ahead]) : 0;
-    };
-    if (c == '\n') {
+    const std::size_t length = CharacterLength(text.substr(i));
+    const std::string_view character = text.substr(i, std::max<std::size_t>(length, 1));
+    i += character.size();
+    if (length == 0) {
+      line += fmt::format("\\x{:02x}", c);
+    } else if (c == '\n') {
       line += "\\n";
     } else if (c == '\r') {
       line += "\\r";
     } else if (c == '\t') {
       line += "\\t";
+    } else if (c == '\\') {
+      line += "\\\\";
     } else if (c < 0x20 || c == 0x7f) {
       line += fmt::format("\\x{:02x}", c);
-    } else if (c == 0xc2 && next(1) >= 0x80 && next(1) <= 0x9f) {
+    } else if (c == 0xc2 && static_cast<unsigned char>(character[1]) <= 0x9f) {
       // The second set of control characters, U+0080 to U+009F, of which U+0085 breaks lines.
-      line += fmt::format("\\u{:04x}", next(1));
-      i += 1;
-    } else if (c == 0xe2 && next(1) == 0x80 && (next(2) == 0xa8 || next(2) == 0xa9)) {
-      // The line and paragraph separators.
-      line += fmt::format("\\u20{:02x}", next(2) - 0x80);
-      i += 2;
+      line += fmt::format("\\u{:04x}", static_cast<unsigned char>(character[1]));
+    } else if (character == "\u2028" || character == "\u2029") {
+      line += character == "\u2028" ? "\\u2028" : "\\u2029";
     } else {
-      line += static_cast<char>(c);
+      line += character;
     }
   }
   return line;
 }
 
-}  // namespace
-
 LogSink SetLogSink(LogSink sink) {
-  const std::lock_guard lock(sinkMutex);
-  return std::exchange(Sink(), std::move(sink));
+  SinkState& state = State();
+  std::unique_lock lock(state.mutex);
+  const std::shared_ptr<const LogSink> old =
+      std::exchange(state.sink, std::make_shared<const LogSink>(std::move(sink)));
+  // Its owner may go once it is returned, so the calls of other threads have to end first. Those of
+  // this thread, when a sink replaces itself, are for it to mind.
+  const auto callsHere = std::ranges::count(sinksCalledHere, old.get());
+  state.callEnded.wait(lock, [&] { return old.use_count() == 1 + callsHere; });
+  return *old;
 }
 
 LogSink TerminalSink(LogLevel lowest) {
@@ -66,9 +138,11 @@ LogSink TerminalSink(LogLevel lowest) {
 }
 
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
-  const std::string line = OneLine(fmt::vformat(format, args));
-  const std::lock_guard lock(sinkMutex);
-  if (Sink()) Sink()(level, line);
+  const std::string text = fmt::vformat(format, args);
+  // A line break that only ends the record is dropped.
+  const std::string line = OneLine(text.substr(0, text.find_last_not_of("\r\n") + 1));
+  const SinkCall call;
+  if (*call.sink) (*call.sink)(level, line);
 }
 
 }  // namespace game::inline engine

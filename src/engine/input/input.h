@@ -58,7 +58,8 @@ class Input {
   static bool PointerPressed();
   static bool PointerReleased();
   static bool PointerHeld();
-  /// The notches that the mouse wheel turned in this frame: above 0 away from the player.
+  /// The notches that the mouse wheel turned in this frame: above 0 away from the player, or
+  /// towards the player with natural scrolling, as the system reports them.
   static float wheel();
 
   /// Includes the touches that ended in this frame.

@@ -1,5 +1,7 @@
 #include "games/menus/world_select.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -24,6 +26,16 @@ void WorldSelectSwipingPlane::OnCreated() {
   }
 }
 
+void WorldSelectSwipingPlane::FocusToPageNumber(int pageNumber, float tweenDuration) {
+  const auto item = std::ranges::find_if(objectsArrayList, [pageNumber](const Object* item) {
+    return GetPageNumberFromPage(item->Get<ui::PageContainer>().get()) == pageNumber;
+  });
+  if (item == objectsArrayList.end()) return;
+  targetItemIndex = static_cast<int>(item - objectsArrayList.begin());
+  if (currentItemIndex == targetItemIndex) currentItemIndex = -1;
+  SwipingPlane::FocusToPageNumber(pageNumber, tweenDuration);
+}
+
 void WorldSelectSwipingPlane::focusToObject(Object& targetObject, float /*tweenDuration*/) {
   for (const Object* item : objectsArrayList) {
     WorldButton* button = item->GetInChildren<WorldButton>();
@@ -33,7 +45,7 @@ void WorldSelectSwipingPlane::focusToObject(Object& targetObject, float /*tweenD
   const bool isRepeat = IsTweening(object()) && isDirectionalButtonHeldDown;
   isTweening = true;
   currentPageIndex = currentItemIndex = targetItemIndex;
-  MoveTo(object(), Axes{.x = -targetObject.localPosition().x / targetObject.localScale().x},
+  MoveTo(object(), Axes{.x = RestingX(targetObject)},
          {.time = kSlideSeconds, .ease = Ease::Linear, .onComplete = [this] { OnDoneTweening(); }});
   CallAfter(isRepeat ? kBusyWhileHeldSeconds : kBusySeconds,
             &WorldSelectSwipingPlane::SetTweenFlagToFalse);

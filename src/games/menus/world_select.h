@@ -20,9 +20,12 @@ class WorldSelectSwipingPlane : public ui::SwipingPlane {
 
   void OnCreated() override;
 
+  /// Aims at the page's item, and slides there even when it is the item in view, since a drag or a
+  /// press may have left the plane out of its place.
+  void FocusToPageNumber(int pageNumber, float tweenDuration = kUsualDuration) override;
   /// Rings the item, and slides to it if `targetItemIndex` has been changed. The slide always takes
   /// the same time.
-  virtual void focusToObject(Object& targetObject, float tweenDuration);
+  void focusToObject(Object& targetObject, float tweenDuration = kUsualDuration) override;
   void OnDoneTweening();
   void UnsetTweenFlag();
   void SetTweenFlagToFalse() { isTweening = false; }

@@ -17,10 +17,15 @@ constexpr float kRestoreSeconds = 0.5f;
 constexpr float kFollowSeconds = 0.2f;
 /// An item is in view when its middle is this far from the view's top and bottom.
 constexpr float kViewMarginUnits = 18;
-/// What a frame leaves of the glide's speed, and what it takes back of an overshoot.
+/// What a sixtieth of a second leaves of the glide's speed, and what it takes back of an
+/// overshoot. A frame of another length takes its own share, so that the list goes the same way
+/// at any frame rate.
+constexpr double kStepSeconds = 1.0 / 60;
 constexpr float kGlideFraction = 0.89f;
 constexpr float kSpringFraction = 1.0f / 20;
-constexpr float kRestingUnitsPerFrame = 0.00001f;
+constexpr float kRestingUnitsPerSecond = 0.00001f / kStepSeconds;
+/// How far a glide goes in all for each unit a second of its speed.
+constexpr float kGlideUnitsPerSpeed = kStepSeconds / (1 - kGlideFraction);
 /// How far a notch of the mouse wheel carries the list.
 constexpr float kNotchUnits = 10;
 
@@ -69,8 +74,7 @@ void ScrollingPlane::OnPressDrag() {
 void ScrollingPlane::OnRelease() {
   if (!std::exchange(isPressed_, false)) return;
   const double held = Time::now() - fStartTime;
-  mousePosDiff = held > 0 ? (GetHitPoint().y - v3StartPos.y) / held * Time::delta() : 0;
-  bTranslating = true;
+  StartGlide(held > 0 ? (GetHitPoint().y - v3StartPos.y) / held : 0);
 }
 
 void ScrollingPlane::OnFrame() {
@@ -84,10 +88,9 @@ void ScrollingPlane::TakeWheel(float notches) {
   StopTweens(object());
   core::Util::SetTouchDetected(true);
   followed_ = nullptr;
-  // A glide goes its first step ÷ (1 − kGlideFraction) in all, so each notch adds a notch's way.
-  const float step = -notches * kNotchUnits * (1 - kGlideFraction);
-  mousePosDiff = (bTranslating ? mousePosDiff : 0) + step;
-  bTranslating = true;
+  // Each notch adds a notch's way to what is left of the glide.
+  const float speed = -notches * kNotchUnits / kGlideUnitsPerSpeed;
+  StartGlide((bTranslating && !springTo_ ? mousePosDiff : 0) + speed);
 }
 
 void ScrollingPlane::FollowFocus() {
@@ -100,20 +103,41 @@ void ScrollingPlane::FollowFocus() {
          {.time = kFollowSeconds, .ease = Ease::OutQuad});
 }
 
-void ScrollingPlane::Glide() {
-  Log("ScrollingPlane mousePosDiff={}", mousePosDiff);
-  object().Translate(kUp * mousePosDiff);
-  mousePosDiff *= kGlideFraction;
-  bTranslating = std::abs(mousePosDiff) >= kRestingUnitsPerFrame;
+void ScrollingPlane::StartGlide(float unitsPerSecond) {
+  mousePosDiff = unitsPerSecond;
+  springTo_.reset();
+  bTranslating = true;
+}
 
+void ScrollingPlane::Glide() {
+  // What the frame leaves of a speed or an overshoot that a sixtieth of a second would leave so
+  // much of.
+  const double steps = Time::delta() / kStepSeconds;
+  const auto left = [steps](float fraction) {
+    return static_cast<float>(std::pow(fraction, steps));
+  };
   const float y = object().position().y;
-  if (y < v3TopPos.y) {
-    mousePosDiff = (v3TopPos.y - y) * kSpringFraction;
-  } else if (bottomBar) {
-    if (y <= endY()) return;
-    Log("hitting bottom");
+  if (springTo_) {
+    const float overshoot = (y - *springTo_) * left(1 - kSpringFraction);
+    object().Translate(kUp * (*springTo_ + overshoot - y));
+    mousePosDiff = -overshoot * kSpringFraction / kStepSeconds;
+  } else {
+    const float kept = left(kGlideFraction);
+    object().Translate(kUp * (mousePosDiff * kGlideUnitsPerSpeed * (1 - kept)));
+    mousePosDiff *= kept;
+  }
+  bTranslating = std::abs(mousePosDiff) >= kRestingUnitsPerSecond;
+
+  // Past an end, the list springs back from the next frame on.
+  const float now = object().position().y;
+  const bool wasSpringing = springTo_.has_value();
+  springTo_.reset();
+  if (now < v3TopPos.y) {
+    springTo_ = v3TopPos.y;
+  } else if (bottomBar && now > endY()) {
+    if (!wasSpringing) Log("hitting bottom");
     // A list that is too short to reach the bar ends where it begins.
-    mousePosDiff = (std::max(endY(), v3TopPos.y) - y) * kSpringFraction;
+    springTo_ = std::max(endY(), v3TopPos.y);
   }
 }
 

@@ -5,6 +5,7 @@
 // the focus.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "ui/planes/pass_through_plane.h"
@@ -40,6 +41,7 @@ class ScrollingPlane : public PassThroughPlane {
   /// Glides a notch's way for each notch, bringing the top nearer for those above 0.
   void TakeWheel(float notches);
   void FollowFocus();
+  void StartGlide(float unitsPerSecond);
   void Glide();
   /// The world y at which the list's bottom edge meets the bottom bar.
   float endY() const;
@@ -49,9 +51,11 @@ class ScrollingPlane : public PassThroughPlane {
   Vec3 v3StartPos;
   Vec3 v3LastPos;
   double fStartTime = 0;
-  /// The glide's units a frame.
+  /// The glide's speed, in units a second.
   float mousePosDiff = 0;
   bool bTranslating = false;
+  /// Where the list springs back to, once it has gone past an end.
+  std::optional<float> springTo_;
   bool isPressed_ = false;
   Handle<Object> followed_;
 };

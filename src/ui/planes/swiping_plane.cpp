@@ -28,6 +28,10 @@ constexpr float kReturnSeconds = 0.25f;
 constexpr float kTurnSeconds = 1;
 /// The wheel's notches turn one page for each run of them with no longer pause than this.
 constexpr double kWheelPauseSeconds = 0.25;
+/// How far, as a fraction of the screen's width, and how quickly the pages give when the wheel
+/// turns past the first or the last.
+constexpr float kGiveFraction = 0.04f;
+constexpr float kGiveSeconds = 0.1f;
 
 /// -1 or 1 in the frame in which an axis is pushed that way, otherwise 0.
 int AxisEdge(std::string_view axis, float& previous) {
@@ -115,8 +119,7 @@ void SwipingPlane::ChoosePageAfterDrag() {
     FocusToPageNumber(nearest);
     return;
   }
-  const float screenUnits =
-      customCamera->ScreenToWorld(Screen::size()).x - customCamera->ScreenToWorld({}).x;
+  const float screenUnits = ScreenUnits();
   Log("mousePosDiff={} halfScreenDistance={}", mousePosDiff, screenUnits);
   int turn = 0;
   if (std::abs(mousePosDiff) > kTurnFraction * screenUnits) {
@@ -137,7 +140,22 @@ void SwipingPlane::TakeWheel(float notches) {
   notchesInRun_ += notches;
   if (hasTurnedInRun_ || std::abs(notchesInRun_) < 1) return;
   hasTurnedInRun_ = true;
-  TurnBy(notchesInRun_ < 0 ? 1 : -1);
+  const int turn = notchesInRun_ < 0 ? 1 : -1;
+  const int page = currentPageIndex + turn;
+  if (page >= 0 && page < std::ssize(pages())) return TurnBy(turn);
+  // Past the first or the last page the pages give a little and come back, as after a drag.
+  if (pages().empty()) return;
+  const Object& shown = pages()[std::clamp<int>(currentPageIndex, 0, pages().size() - 1)]->object();
+  MoveTo(object(), Axes{.x = RestingX(shown) - turn * kGiveFraction * ScreenUnits()},
+         {.time = kGiveSeconds, .ease = Ease::OutQuad, .onComplete = [this] { TurnBy(0); }});
+}
+
+float SwipingPlane::ScreenUnits() const {
+  return customCamera->ScreenToWorld(Screen::size()).x - customCamera->ScreenToWorld({}).x;
+}
+
+float SwipingPlane::RestingX(const Object& page) {
+  return -page.localPosition().x / page.localScale().x;
 }
 
 void SwipingPlane::HandleButtonClick(GenericButton& button) {
@@ -162,7 +180,7 @@ void SwipingPlane::focusToObject(Object& targetObject, float tweenDuration) {
   currentTargetObject = &targetObject;
   if (tweenDuration == kUsualDuration) tweenDuration = isSame ? kReturnSeconds : kTurnSeconds;
   StopTweens(object());
-  MoveTo(object(), Axes{.x = -targetObject.localPosition().x / targetObject.localScale().x},
+  MoveTo(object(), Axes{.x = RestingX(targetObject)},
          {.time = tweenDuration,
           .ease = isSame ? Ease::Linear : Ease::OutBack,
           .onComplete = [this] { onDoneFocusing(); }});

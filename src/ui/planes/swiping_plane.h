@@ -35,15 +35,18 @@ class SwipingPlane : public PassThroughPlane {
   void OnRelease() override;
   void HandleButtonClick(GenericButton& button) override;
 
-  /// These also work before the plane has begun.
-  void FocusToPageNumber(int pageNumber, float tweenDuration = kUsualDuration);
-  void focusToObject(Object& targetObject, float tweenDuration = kUsualDuration);
+  /// These also work before the plane has begun. Every turn of the plane's own comes through
+  /// both.
+  virtual void FocusToPageNumber(int pageNumber, float tweenDuration = kUsualDuration);
+  virtual void focusToObject(Object& targetObject, float tweenDuration = kUsualDuration);
   /// The page, counted from 1, of which the object is a direct child; -1 when there is none.
   int GetPageNumberForObject(const Object& objectToFind);
   /// The number in the page's name: 0 when it has none, and -1 for no page.
   static int GetPageNumberFromPage(const PageContainer* container);
   /// Shows the page buttons that lead somewhere.
   void onDoneFocusing();
+  /// The plane's world x at which the page is in view.
+  static float RestingX(const Object& page);
 
   static void Describe(Schema<SwipingPlane>& schema);
 
@@ -52,6 +55,8 @@ class SwipingPlane : public PassThroughPlane {
   void TurnBy(int pageCount);
   void ChoosePageAfterDrag();
   void TakeWheel(float notches);
+  /// The screen's width in world units.
+  float ScreenUnits() const;
   void HidePageButtons();
   void HidePageHighlights();
   void HandleNonTouchInput();
