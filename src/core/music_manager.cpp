@@ -12,7 +12,6 @@ namespace game::core {
 namespace {
 
 constexpr std::string_view kSwitchKey = "musicIsOn";
-constexpr std::string_view kVolumeKey = "musicVolume";
 constexpr float kFadePerSecond = 0.05f;
 
 }  // namespace
@@ -83,7 +82,7 @@ void MusicManager::SwapToDefaultMusic() {
 
 void MusicManager::SetGlobalVolume(float volume) {
   if (source()) globalVolume = source()->volume = volume;
-  Preferences::SetFloat(kVolumeKey, globalVolume);
+  Preferences::SetFloat(kMusicVolumeKey, globalVolume);
 }
 
 void MusicManager::FadeOutMusic() {

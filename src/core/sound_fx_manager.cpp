@@ -10,7 +10,6 @@ namespace game::core {
 namespace {
 
 constexpr std::string_view kSwitchKey = "soundIsOn";
-constexpr std::string_view kVolumeKey = "soundVolume";
 constexpr int kChannelCount = 32;
 constexpr float kHighestRandomPitch = 1.65f;
 constexpr float kRandomPitchRange = 0.75f;
@@ -139,7 +138,7 @@ void SoundFxManager::TurnOn(bool on) {
 
 void SoundFxManager::SetGlobalVolume(float volume) {
   globalVolume = volume;
-  Preferences::SetFloat(kVolumeKey, volume);
+  Preferences::SetFloat(kSoundVolumeKey, volume);
 }
 
 void SoundFxManager::PlayMusic() {

@@ -19,11 +19,11 @@ float StoredVolume(std::string_view key, float unset, float unreadable) {
 }  // namespace
 
 float StoredSoundVolume(float unset) {
-  return StoredVolume("soundVolume", unset, kDefaultSoundVolume);
+  return StoredVolume(kSoundVolumeKey, unset, kDefaultSoundVolume);
 }
 
 float StoredMusicVolume(float unset) {
-  return StoredVolume("musicVolume", unset, kDefaultMusicVolume);
+  return StoredVolume(kMusicVolumeKey, unset, kDefaultMusicVolume);
 }
 
 }  // namespace game::core

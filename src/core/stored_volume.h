@@ -1,7 +1,12 @@
 // A volume as the preferences hold it, which anything may have written.
 #pragma once
 
+#include <string_view>
+
 namespace game::core {
+
+inline constexpr std::string_view kSoundVolumeKey = "soundVolume";
+inline constexpr std::string_view kMusicVolumeKey = "musicVolume";
 
 /// What the sound effects start with, and what a stored volume of theirs that is no number means.
 inline constexpr float kDefaultSoundVolume = 1;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "basketball/basketball_test.h"
 #include "core/level_manager.h"
 #include "engine/scene/scenes.h"
@@ -19,7 +21,7 @@ class DistanceTest : public BasketballTest {};
 class MenuTest : public BasketballTest {};
 using BestResultTest = BasketballTest;
 
-TEST_F(BestResultTest, AnotherCopysBetterRecordStandsAndABetterOneIsSavedAtOnce) {
+TEST_F(BestResultTest, AnotherCopysBetterRecordStandsAndABetterOneIsSavedAtOnceAndOnlyThen) {
   const AnotherCopy other(*this);
   for (const auto& [scene, key] : {std::pair{"ArcadeGameScene", "arcadeBestScore"},
                                    {"gameTimeAttack", "timeAttackBestScore"},
@@ -32,7 +34,15 @@ TEST_F(BestResultTest, AnotherCopysBetterRecordStandsAndABetterOneIsSavedAtOnce)
     EXPECT_EQ(other.Read(key), "900") << scene;
     EXPECT_EQ(Preferences::GetInt(key), 900) << scene;
 
+    // A goal that beats no record writes nothing.
+    const auto written = std::filesystem::last_write_time(other.file());
+    Ball::OnGoal.Raise({.distance = 9});
+    Wait(1);
+    EXPECT_EQ(std::filesystem::last_write_time(other.file()), written) << scene;
+
+    // Another copy's progress was reset, which this one has taken in.
     other.Save(fmt::format(R"(<Int key="{}" value="1"/>)", key));
+    Wait(0.5);
     Ball::OnGoal.Raise({.distance = 9});
     EXPECT_GT(Preferences::GetInt(key), 1) << scene;
     EXPECT_EQ(other.Read(key), Preferences::AsText(key)) << scene;

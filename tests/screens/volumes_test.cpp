@@ -1,6 +1,7 @@
 // The stored volumes, as the screens that show them read them.
 
 #include <limits>
+#include <utility>
 
 #include "core/music_manager.h"
 #include "core/sound_fx_manager.h"
@@ -40,6 +41,18 @@ TEST_F(VolumesTest, ShowingThemStoresNoneAsAChangeOfThisCopy) {
     EXPECT_EQ(other.Read("soundVolume"), "0.3") << scene;
     EXPECT_EQ(other.Read("musicVolume"), "0.2") << scene;
     EXPECT_EQ(Preferences::GetFloat("soundVolume"), 0.3f) << scene;
+  }
+}
+
+TEST_F(VolumesTest, WithNoneStoredTheEffectsKeepTheScreensOwnVolumeWhenTheOptionsOpen) {
+  for (const auto& [scene, volume] :
+       {std::pair{"TitleScene", 1.0f}, {"GameScene", 0.5f}, {"ArcadeGameScene", 0.5f}}) {
+    Restart();
+    Preferences::DeleteAll();
+    Load(scene);
+    Find<ui::OptionsBoardController>()->Show();
+    EXPECT_EQ(core::SoundFxManager::GetInstance()->globalVolume, volume) << scene;
+    EXPECT_EQ(Shown("SoundVolume"), RoundToInt(volume * 100)) << scene;
   }
 }
 

@@ -39,7 +39,7 @@ std::int64_t MostBytesOf(FileKind kind) { return InfoOf(kind).mostBytes; }
 }
 
 [[noreturn]] void RefuseForError(const std::filesystem::path& path, int error) {
-  if (error == ENOENT) throw DataError(fmt::format("{} is missing", path.string()));
+  if (error == ENOENT) throw MissingFile(fmt::format("{} is missing", path.string()));
   Refuse(path, std::generic_category().message(error));
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/data_node.h"
+
 namespace game::inline engine {
 
 /// A file or folder under share/mahjong, which lies beside the running program's own folder.
@@ -32,6 +34,12 @@ enum class FileKind {
   Font,     ///< 32 MiB.
   Sound,    ///< 64 MiB, packed.
   Picture,  ///< A PNG file, or a dump of a screen. 64 MiB.
+};
+
+/// What OpenedFile throws when there is no such file, for a caller to whom that is no fault.
+class MissingFile : public DataError {
+ public:
+  using DataError::DataError;
 };
 
 /// A regular file open for reading, closed with this.

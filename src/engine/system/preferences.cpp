@@ -230,9 +230,11 @@ std::optional<std::string> ReadBytes(const fs::path& file, Reading& reading) {
     fstat(opened.descriptor(), &status);
     reading.stamp = Stamp(status);
     return opened.ReadAll();
+  } catch (const MissingFile&) {
+    return std::nullopt;
   } catch (const DataError& refusal) {
     reading.stamp = StampOf(file);
-    if (reading.stamp || errno != ENOENT) reading.unreadable = refusal.what();
+    reading.unreadable = refusal.what();
     return std::nullopt;
   }
 }

@@ -7,6 +7,7 @@
 #include "core/stored_volume.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/system/preferences.h"
 #include "ui/bars/slider_bar.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/canvas/ui_events.h"
@@ -52,8 +53,17 @@ void OptionsBoardController::ShowStoredVibration() {
 }
 
 void OptionsBoardController::ShowStoredVolumes(float unsetSound, float unsetMusic) {
+  // A stored volume is only heard: storing it again would take it for this copy's own change, over
+  // what another copy of the game may have stored since. One that no copy has stored yet is stored,
+  // so that the options show what the screen began with.
+  if (!Preferences::Has(core::kSoundVolumeKey)) {
+    Preferences::Change([unsetSound] {
+      if (!Preferences::Has(core::kSoundVolumeKey)) {
+        Preferences::SetFloat(core::kSoundVolumeKey, unsetSound);
+      }
+    });
+  }
   const float soundVolume = core::StoredSoundVolume(unsetSound);
-  // Only what the player changes is stored: another copy of the game may have stored another.
   if (auto sounds = core::SoundFxManager::GetInstance()) sounds->globalVolume = soundVolume;
   ShowVolume(object().Child<SliderBar>("SoundVolume"), soundVolume);
   ShowVolume(object().Child<SliderBar>("MusicVolume"), core::StoredMusicVolume(unsetMusic));

@@ -17,12 +17,12 @@ void BestResult::Load(int fallback) {
 }
 
 BestResult::Outcome BestResult::Submit(int result) {
-  // The player is told of what this copy knows; the store keeps the best of every copy's.
-  const bool isBeaten = result > Preferences::GetInt(key_);
+  // The player is told of what this copy knows, which takes in other copies' saves as it runs; the
+  // store keeps the best of every copy's.
+  if (result <= Preferences::GetInt(key_)) return Outcome::NotBeaten;
   Preferences::Change([key = key_, result] {
     if (result > Preferences::GetInt(key)) Preferences::SetInt(key, result);
   });
-  if (!isBeaten) return Outcome::NotBeaten;
   const bool isNews = lastRecord_ > 0 && !std::exchange(hitRecord_, true);
   return isNews ? Outcome::FirstBeaten : Outcome::Beaten;
 }
