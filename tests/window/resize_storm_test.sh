@@ -22,16 +22,33 @@ storm() {
   done
 }
 
-# weathers NAME COMMAND...: the game lives through the storm, and ends well.
+# spots APP SCENE PATH...: where the driver finds each object, once those before it are pressed.
+spots() {
+  local app=$1 scene=$2 path commands=()
+  for path in "${@:3}"; do commands+=("where $path" "press $path" "wait 2"); done
+  printf '%s\n' "${commands[@]}" | "$build/bin/drive" --app "$app" --scene "$scene" 2>>"$log" |
+    grep -vx ok
+}
+
+# weathers NAME SIGN APP SCENE PATH...: the game, led into play by pressing each object in turn,
+# which the log's SIGN shows, lives through the storm and ends well.
 weathers() {
-  echo "$1"
-  start_game "${@:2}"
+  local name=$1 sign=$2 app=$3 scene=$4 spot
+  echo "$name"
+  mapfile -t at < <(spots "$app" "$scene" "${@:5}")
+  start_game "$build/bin/mahjong" --app "$app" --scene "$scene"
   eventually logged "The first picture is up"
+  for spot in "${at[@]}"; do
+    sleep 2
+    click $spot
+  done
+  eventually logged "$sign"
   storm
-  ! logged "X Error" || fail "$1: an X error ended the game"
+  ! logged "X Error" || fail "$name: an X error ended the game"
   stop_game TERM
 }
 
-weathers "A board" "$build/bin/mahjong" --scene GameScene
-weathers "A dots level" "$build/bin/mahjong" --app dots --scene level
-weathers "The court" "$build/bin/mahjong" --app basketball --scene ArcadeGameScene
+weathers "A board" "Scene GameScene" mahjong GameScene
+weathers "A dots level" "Shape ID=1" dots level Canvas/WorldButton Canvas/Grid/Level-1
+weathers "The court in play" "AdaptiveCamera ResizeCam" basketball ArcadeGameScene \
+  Canvas/StartPanel/StartButton
