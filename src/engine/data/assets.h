@@ -53,6 +53,8 @@ class OpenedFile {
   ~OpenedFile();
 
   int descriptor() const { return descriptor_; }
+  /// In bytes, as it was opened.
+  std::int64_t size() const { return size_; }
   /// The whole of it. Throws DataError, naming the file, when it cannot be read or has grown
   /// beyond its kind's size.
   std::string ReadAll();

@@ -7,7 +7,12 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <sys/mman.h>
+
 #include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
 
 #include "engine/data/assets.h"
 #include "engine/data/data_node.h"
@@ -23,27 +28,54 @@ FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
+/// A font file mapped into memory rather than read, so that only the parts in use are held.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path) {
+    const OpenedFile file(path, FileKind::Font);
+    size_ = static_cast<std::size_t>(file.size());
+    void* mapped = size_ == 0 ? MAP_FAILED
+                              : mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.descriptor(), 0);
+    if (mapped == MAP_FAILED) throw DataError(fmt::format("{} cannot be read", path.string()));
+    bytes_ = static_cast<const char*>(mapped);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile() { munmap(const_cast<char*>(bytes_), size_); }
+
+  const char* bytes() const { return bytes_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  const char* bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+std::unique_ptr<MappedFile> MapFont(const DataNode& file) {
+  try {
+    return std::make_unique<MappedFile>(file.text);
+  } catch (const DataError& failure) {
+    file.Fail(fmt::format("the font {}", failure.what()));
+  }
+}
+
 }  // namespace
 
 /// FreeType draws the glyphs. HarfBuzz spaces them, since FreeType cannot read OpenType kerning.
 /// Both read the file's bytes, which it holds.
 struct Font::Face {
-  explicit Face(const DataNode& file) {
-    try {
-      bytes = ReadFile(file.text, FileKind::Font);
-    } catch (const DataError& failure) {
-      file.Fail(fmt::format("the font {}", failure.what()));
-    }
-    const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+  explicit Face(const DataNode& file) : mapped(MapFont(file)) {
+    const auto* data = reinterpret_cast<const FT_Byte*>(mapped->bytes());
     if (FT_Init_FreeType(&library) ||
-        FT_New_Memory_Face(library, data, static_cast<FT_Long>(bytes.size()), 0, &outlines)) {
+        FT_New_Memory_Face(library, data, static_cast<FT_Long>(mapped->size()), 0, &outlines)) {
       FT_Done_FreeType(library);
       file.Fail(fmt::format("cannot read the font {}: it is no font", file.text));
     }
     FT_Stroker_New(library, &stroker);
-    const Owned<hb_blob_t> blob(hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()),
-                                               HB_MEMORY_MODE_READONLY, nullptr, nullptr),
-                                hb_blob_destroy);
+    const Owned<hb_blob_t> blob(
+        hb_blob_create(mapped->bytes(), static_cast<unsigned>(mapped->size()),
+                       HB_MEMORY_MODE_READONLY, nullptr, nullptr),
+        hb_blob_destroy);
     const Owned<hb_face_t> face(hb_face_create(blob.get(), 0), hb_face_destroy);
     spacing = hb_font_create(face.get());
   }
@@ -60,7 +92,7 @@ struct Font::Face {
   }
   float WidthOf(unsigned glyph) const { return ToEms(hb_font_get_glyph_h_advance(spacing, glyph)); }
 
-  std::string bytes;
+  std::unique_ptr<MappedFile> mapped;
   FT_Library library = nullptr;
   FT_Face outlines = nullptr;
   FT_Stroker stroker = nullptr;
