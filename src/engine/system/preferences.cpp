@@ -153,70 +153,65 @@ struct Reading {
 /// Where `element` begins in the text that it was parsed from.
 std::ptrdiff_t StartOf(pugi::xml_node element) { return element.offset_debug() - 1; }
 
-/// How many levels lie below `top`, counted without a recursion that a deep file could exhaust.
-int DepthBelow(pugi::xml_node top) {
+/// The first element from `node` on, or null.
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
+/// Whether `top` has more levels of elements below it than `most`, found without a recursion that a
+/// deep file could exhaust.
+bool IsDeeperThan(pugi::xml_node top, int most) {
   int depth = 0;
-  int deepest = 0;
   pugi::xml_node at = top;
   while (true) {
-    if (at.first_child()) {
-      at = at.first_child();
-      deepest = std::max(deepest, ++depth);
+    if (const pugi::xml_node child = ElementFrom(at.first_child())) {
+      at = child;
+      if (++depth > most) return true;
       continue;
     }
-    while (at != top && !at.next_sibling()) {
+    while (at != top && !ElementFrom(at.next_sibling())) {
       at = at.parent();
       --depth;
     }
-    if (at == top) return deepest;
-    at = at.next_sibling();
+    if (at == top) return false;
+    at = ElementFrom(at.next_sibling());
   }
 }
 
-/// The entries of a file that is not whole XML, or is nested deeper than can be read, which stand
-/// whole before the fault: the file as it would be if its root ended there.
+/// The entries of a file that is not whole XML, or is nested deeper than can be read, which begin
+/// before the fault: the file as it would be if its root ended there. The fault is where the text
+/// stops being XML, or the first entry nested too deeply, whichever comes first.
 std::optional<DataNode> ReadWhatPrecedesTheFault(std::string_view xml, const fs::path& file) {
-  // Each try leaves out one entry at least; a file that needs more is not worth them.
-  constexpr int kMostTries = 8;
-  for (int attempt = 0; attempt < kMostTries; ++attempt) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != kRootElement) return std::nullopt;
-    std::vector<pugi::xml_node> entries;
-    for (const pugi::xml_node node : root.children()) {
-      if (node.type() == pugi::node_element) entries.push_back(node);
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_node root = document.document_element();
+  if (std::string_view(root.name()) != kRootElement) return std::nullopt;
+  // The root is one level, and the entry another.
+  constexpr int kMostBelowAnEntry = DataNode::kDeepestNesting - 1;
+  const auto size = static_cast<std::ptrdiff_t>(xml.size());
+  // A text that is cut short is told to stop being XML at its last character, which is XML yet.
+  std::ptrdiff_t fault = result || result.offset >= size - 1 ? size : result.offset;
+  // The entry in which the fault lies, if it lies in one: the last that begins before it.
+  std::optional<std::ptrdiff_t> lastEntry;
+  for (const pugi::xml_node entry : root.children()) {
+    if (entry.type() != pugi::node_element || StartOf(entry) >= fault) continue;
+    lastEntry = StartOf(entry);
+    if (IsDeeperThan(entry, kMostBelowAnEntry)) {
+      fault = *lastEntry;
+      break;
     }
-    // Whole XML that cannot be read is nested too deeply, and most deeply in its deepest entry.
-    std::ptrdiff_t fault = result.offset;
-    if (result) {
-      int deepest = -1;
-      for (const pugi::xml_node entry : entries) {
-        if (const int depth = DepthBelow(entry); depth > deepest) {
-          deepest = depth;
-          fault = StartOf(entry);
-        }
-      }
-    }
-    // The last entry that begins before the fault may end before it too, or be cut short. A fault
-    // at the end is told at the last character.
-    std::optional<std::ptrdiff_t> lastEntry;
-    for (const pugi::xml_node entry : entries) {
-      if (StartOf(entry) < fault) lastEntry = StartOf(entry);
-    }
-    const auto size = static_cast<std::ptrdiff_t>(xml.size());
-    for (const std::optional<std::ptrdiff_t> end :
-         {std::optional(std::min(fault + 1, size)), std::optional(fault), lastEntry}) {
-      if (!end) continue;
-      try {
-        return DataNode::Parse(fmt::format("{}</{}>", xml.substr(0, *end), kRootElement), file);
-      } catch (const DataError&) {
-      }
-    }
-    if (!lastEntry) return std::nullopt;
-    xml = xml.substr(0, *lastEntry);
   }
+  const auto readUpTo = [&](std::ptrdiff_t end) -> std::optional<DataNode> {
+    try {
+      return DataNode::Parse(fmt::format("{}</{}>", xml.substr(0, end), kRootElement), file);
+    } catch (const DataError&) {
+      return std::nullopt;
+    }
+  };
+  if (std::optional<DataNode> read = readUpTo(fault)) return read;
+  if (lastEntry && *lastEntry < fault) return readUpTo(*lastEntry);
   return std::nullopt;
 }
 

@@ -228,6 +228,12 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) 
   for (int level = 0; level < 150; ++level) nested += "<a>";
   for (int level = 0; level < 150; ++level) nested += "</a>";
   nested += wins + "</Preferences>";
+  // Deep in the middle and cut short at the end.
+  std::string nestedAndCut = coins + R"(<Int key="gems" value="2"/>)";
+  for (int level = 0; level < 150; ++level) nestedAndCut += "<a>";
+  for (int level = 0; level < 150; ++level) nestedAndCut += "</a>";
+  for (int entry = 0; entry < 20; ++entry) nestedAndCut += wins;
+  nestedAndCut += wins.substr(0, 10);
   const struct {
     std::string content;
     bool keepsCoins;
@@ -240,7 +246,8 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) 
                  {coins + wins.substr(0, 25), true},
                  {coins + wins.substr(0, 10), true},
                  {coins + "\0"s + wins + "</Preferences>", true},
-                 {nested, true}};
+                 {nested, true},
+                 {nestedAndCut, true}};
   for (const auto& [content, keepsCoins] : damaged) {
     WriteFile("preferences.xml", content);
     Launch();
