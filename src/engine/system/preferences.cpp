@@ -61,6 +61,17 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
+/// A bad value as a warning quotes it: no more than its start, so that a value of any length takes
+/// one short line.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongestQuote = 40;
+  if (text.size() <= kLongestQuote) return fmt::format("\"{}\"", text);
+  std::size_t end = kLongestQuote;
+  // A character of several bytes is quoted whole or not at all.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("\"{}…\"", text.substr(0, end));
+}
+
 /// All of `text`, which is a piece of `node`. Unlike ParseFloat, it takes whatever a float can
 /// hold.
 template <class Number, class... Base>
@@ -69,8 +80,9 @@ Number ParseNumber(const DataNode& node, std::string_view text, Base... base) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
   if (error == std::errc::result_out_of_range)
-    node.Fail(fmt::format("\"{}\" is out of range", text));
-  if (error != std::errc() || stop != end) node.Fail(fmt::format("\"{}\" is not a number", text));
+    node.Fail(fmt::format("{} is out of range", Quoted(text)));
+  if (error != std::errc() || stop != end)
+    node.Fail(fmt::format("{} is not a number", Quoted(text)));
   return number;
 }
 

@@ -268,12 +268,14 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) 
 }
 
 TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
-  const std::string unreadable[] = {R"(<Int key="coins" value="2147483648"/>)",
-                                    R"(<Int key="coins" value="1x"/>)",
-                                    R"(<Float key="coins" value="one"/>)",
-                                    R"(<String key="coins" value="%zz"/>)",
-                                    R"(<Int value="1"/>)",
-                                    R"(<Bool key="coins" value="1"/>)"};
+  const std::string unreadable[] = {
+      R"(<Int key="coins" value="2147483648"/>)",
+      R"(<Int key="coins" value="1x"/>)",
+      R"(<Float key="coins" value="one"/>)",
+      R"(<String key="coins" value="%zz"/>)",
+      R"(<Int value="1"/>)",
+      R"(<Bool key="coins" value="1"/>)",
+      fmt::format(R"(<Int key="coins" value="{}"/>)", std::string(7500, '9'))};
   int number = 0;
   for (const std::string& entry : unreadable) {
     const std::string content = fmt::format(R"(<Preferences>
@@ -295,6 +297,8 @@ TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
     EXPECT_EQ(log.Count(":3:"), number) << "and only that";
   }
   EXPECT_EQ(log.Count(R"("2147483648" is out of range)"), 1);
+  EXPECT_EQ(log.Count(fmt::format(R"("{}…" is out of range)", std::string(40, '9'))), 1);
+  EXPECT_EQ(log.Count(std::string(41, '9')), 0) << "a bad value is quoted in part";
 }
 
 // A holder that does not let go, as a copy that hangs or waits for a slow disk. No frame waits for
