@@ -122,6 +122,27 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   fsync(folder.descriptor());
 }
 
+bool LinkFile(const fs::path& file, const fs::path& second) {
+  if (link(file.c_str(), second.c_str()) == 0) return true;
+  if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV) return false;
+  ThrowLastError();
+}
+
+void CopyFile(const fs::path& file, const fs::path& copy) {
+  std::string contents;
+  {
+    const OpenFile source(file, O_RDONLY);
+    std::array<char, 1 << 16> buffer{};
+    while (true) {
+      const ssize_t got = read(source.descriptor(), buffer.data(), buffer.size());
+      if (got == 0) break;
+      if (got < 0 && errno != EINTR) ThrowLastError();
+      if (got > 0) contents.append(buffer.data(), got);
+    }
+  }
+  ReplaceFile(copy, contents);
+}
+
 void RemoveDrafts(const fs::path& file) {
   const std::string prefix = DraftPrefix(file);
   std::error_code error;

@@ -17,6 +17,16 @@ namespace game::inline engine {
 /// draft left; in a process that ignores SIGXFSZ, a file-size limit fails it as a full disk does.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
+/// Gives the file, as it is, a second name that nothing has, which keeps it when the file is
+/// replaced: by a hard link, which takes no room and cannot be made in part. False, with nothing
+/// done, where the file system cannot link, or not this file. Follows no link. Throws
+/// std::system_error for any other failure.
+bool LinkFile(const std::filesystem::path& file, const std::filesystem::path& second);
+
+/// Copies the file to a name that nothing has, whole or not at all. Throws std::system_error, with
+/// nothing left under the new name.
+void CopyFile(const std::filesystem::path& file, const std::filesystem::path& copy);
+
 /// Removes the drafts that writes of the file left when their process ended in the middle. Only
 /// for the holder of the file's lock, while no other writer can be at work.
 void RemoveDrafts(const std::filesystem::path& file);

@@ -359,7 +359,10 @@ void TakeIn(Reading reading) {
 }
 
 /// Keeps the file as it is under another name, whole or not at all: what can be read of it is in
-/// the store already. A copy that cannot be finished is tried again at the next save.
+/// the store already. A link takes no room, so that a disk too full for a copy keeps it all the
+/// same; where the file cannot be linked, a file that cannot be read at all is moved, since it
+/// might not be copied, and one that can be read is copied. A copy that cannot be finished leaves
+/// the file in place, and is tried again at the next save.
 void SetAside() {
   if (store.damage == Damage::none) return;
   if (!fs::exists(fs::symlink_status(store.file))) {
@@ -370,17 +373,15 @@ void SetAside() {
   for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number) {
     aside = fmt::format("{}.unreadable-{}", store.file.string(), number);
   }
-  if (store.damage == Damage::whole) {
-    fs::rename(store.file, aside);
-  } else {
-    try {
-      fs::copy_file(store.file, aside);
-    } catch (const std::system_error&) {
-      std::error_code ignored;
-      fs::remove(aside, ignored);
-      throw;
+  if (!LinkFile(store.file, aside)) {
+    if (store.damage == Damage::whole) {
+      fs::rename(store.file, aside);
+    } else {
+      CopyFile(store.file, aside);
     }
   }
+  // A link changes the file's status, which is no change by another copy.
+  store.stamp = StampOf(store.file);
   store.damage = Damage::none;
   LogWarning("The preferences as they were are kept as {}", aside.string());
 }

@@ -504,14 +504,15 @@ TEST_F(PreferencesTest, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
   EXPECT_THAT(NamesStarting("preferences.xml.new"), testing::IsEmpty());
 }
 
-// A partly readable file on a disk that cannot take a copy of it: the copy is never left in part,
+// A partly readable file is set aside by a link, which takes no room: a disk that has no room for
+// a copy of it saves all the same. Where the file cannot be linked, its copy is never left in part,
 // nor made again at each try, and the file is set aside once it can be.
 TEST_F(PreferencesTest, AFileIsSetAsideWholeAndOnlyOnce) {
   const std::string content = fmt::format(
       R"(<Preferences><Int key="wins" value="7"/><Int key="bad" value="x"/>{}</Preferences>)",
       std::string(5000, ' '));
-  WriteFile("preferences.xml", content);
-  const int status = InChild([&] {
+  const fs::path aside = folder() / "preferences.xml.unreadable-1";
+  const auto playWithLittleRoom = [&](const std::function<int()>& then) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{1000, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -520,20 +521,45 @@ TEST_F(PreferencesTest, AFileIsSetAsideWholeAndOnlyOnce) {
       RunOneSecond();
       Preferences::Save();
     }
-    if (!NamesStarting("preferences.xml.unreadable").empty()) return 1;
-    if (log.Count("Cannot save") != 1 || Preferences::GetInt("wins") != 7) return 2;
+    if (Preferences::GetInt("wins") != 7) return 1;
     limit.rlim_cur = RLIM_INFINITY;
     setrlimit(RLIMIT_FSIZE, &limit);
-    for (int second = 0; second < 5; ++second) RunOneSecond();
-    return log.Count("again") == 1 ? 0 : 3;
-  });
-  EXPECT_EQ(status, 0);
+    return then();
+  };
+  WriteFile("preferences.xml", content);
+  EXPECT_EQ(InChild([&] {
+              return playWithLittleRoom([&] { return log.Count("Cannot save") == 0 ? 0 : 2; });
+            }),
+            0);
   EXPECT_THAT(NamesStarting("preferences.xml.unreadable"),
               testing::ElementsAre("preferences.xml.unreadable-1"));
-  EXPECT_EQ(ReadFile(folder() / "preferences.xml.unreadable-1"), content);
+  EXPECT_EQ(ReadFile(aside), content);
   Launch();
   EXPECT_EQ(Preferences::GetInt("wins"), 7);
   EXPECT_EQ(log.Count("Leaving out"), 0) << "the readable part is saved";
+  engine.reset();
+
+  // Another user's file that may be read but not written cannot be linked where links are guarded.
+  fs::remove(aside);
+  WriteFile("preferences.xml", content);
+  fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  constexpr int kLinkable = 77;
+  const int status = InChild([&] {
+    const OrdinaryUser user(folder());
+    if (link(file.c_str(), aside.c_str()) == 0) return kLinkable;
+    return playWithLittleRoom([&] {
+      if (!NamesStarting("preferences.xml.unreadable").empty() || ReadFile(file) != content)
+        return 3;
+      if (log.Count("Cannot save " + file.string() + ": File too large") != 1) return 4;
+      for (int second = 0; second < 5; ++second) RunOneSecond();
+      return log.Count("again") == 1 ? 0 : 5;
+    });
+  });
+  if (status == kLinkable) GTEST_SKIP() << "any user may link any file here";
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(NamesStarting("preferences.xml.unreadable"),
+              testing::ElementsAre("preferences.xml.unreadable-1"));
+  EXPECT_EQ(ReadFile(aside), content);
 }
 
 // Each write has a draft of its own, which is made anew: no link planted under its name is
