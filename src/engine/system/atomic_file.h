@@ -35,8 +35,6 @@ void RemoveDrafts(const std::filesystem::path& file);
 /// is a lock file beside the file, so that it outlives the file's replacements.
 class FileLock {
  public:
-  enum class Wait { awhile, never };
-
   /// What a wait for the lock goes by; a test drives one of its own.
   struct Clock {
     std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
@@ -45,11 +43,12 @@ class FileLock {
   };
   static Clock& clock();
 
-  /// Takes the lock if nobody else holds it. Told to wait `awhile`, it waits while other holders
-  /// take turns at saving the file, but not for one that hangs: each holder has a second. Makes
-  /// the file's folder if need be. Never throws: a file system that cannot lock, or a lock file
-  /// that cannot be opened, leaves it neither held nor busy, and says why.
-  explicit FileLock(const std::filesystem::path& file, Wait wait = Wait::never);
+  /// Takes the lock if nobody else holds it. Given `patience`, it waits while other holders take
+  /// turns at saving the file, but not for one that hangs: each holder has that long to save it.
+  /// Makes the file's folder if need be. Never throws: a file system that cannot lock, or a lock
+  /// file that cannot be opened, leaves it neither held nor busy, and says why.
+  explicit FileLock(const std::filesystem::path& file,
+                    std::chrono::steady_clock::duration patience = {});
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();

@@ -293,6 +293,9 @@ struct Store {
   std::optional<double> unsavedSeconds;
   /// Since when another copy has held the lock that a save waits for; nothing while none waits.
   std::optional<std::chrono::steady_clock::time_point> busySince;
+  /// The longest that this copy has held the lock for a write, which tells how long a save takes
+  /// on this disk, as the clock that waits for locks tells it.
+  std::chrono::steady_clock::duration longestWrite{};
   /// Since the file was last looked at for another copy's changes.
   double unlookedSeconds = 0;
   /// Within a write, which holds the file's lock if it can be had at all.
@@ -408,13 +411,21 @@ void PutInPlace() {
   }
 }
 
+/// How long a save takes on this disk, which is about as long in every copy: as long as this copy's
+/// slowest write, and a second at least. A write that was stopped for a while makes it no longer
+/// than a few seconds.
+std::chrono::steady_clock::duration SaveTime() {
+  constexpr std::chrono::steady_clock::duration kLeast = std::chrono::seconds(1);
+  constexpr std::chrono::steady_clock::duration kMost = std::chrono::seconds(10);
+  return std::clamp(store.longestWrite, kLeast, kMost);
+}
+
 /// A save that waits for another copy is said to wait once the wait is longer than a save takes. It
 /// goes by the clock that waits for locks, since frames may come faster than real time.
 void NoteWaiting() {
-  constexpr auto kQuietWait = std::chrono::seconds(1);
   const auto now = FileLock::clock().now();
   if (!store.busySince) store.busySince = now;
-  if (now - *store.busySince >= kQuietWait) {
+  if (now - *store.busySince >= SaveTime()) {
     Note(fmt::format("Another copy of the game holds the lock on {}; saving once it lets go",
                      store.file.string()));
   }
@@ -433,11 +444,12 @@ class Writing {
 /// changes that waited for the lock, and puts what this copy holds in the file's place. While
 /// another copy holds the lock, everything waits for the next try; only a lock that cannot be had
 /// at all is saved without. Within a write, the lock that it holds serves.
-void Write(FileLock::Wait wait) {
+void Write(std::chrono::steady_clock::duration patience = {}) {
   if (store.isWriting) return PutInPlace();
   const Writing writing;
-  const FileLock lock(store.file, wait);
+  const FileLock lock(store.file, patience);
   if (lock.busy()) return NoteWaiting();
+  const auto start = FileLock::clock().now();
   store.busySince.reset();
   if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
     LogWarning("Cannot lock {}: {}, so copies of the game running at once may lose progress",
@@ -447,6 +459,8 @@ void Write(FileLock::Wait wait) {
   if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
   RunWaitingChanges();
   PutInPlace();
+  if (lock.held())
+    store.longestWrite = std::max(store.longestWrite, FileLock::clock().now() - start);
 }
 
 }  // namespace
@@ -487,21 +501,20 @@ void Preferences::Change(std::function<void()> change) {
   }
   store.changes.push_back(std::move(change));
   MarkChanged();
-  Write(FileLock::Wait::never);
+  Write();
 }
 
 void Preferences::Save() {
-  if (store.unsavedSeconds && !store.file.empty()) Write(FileLock::Wait::never);
+  if (store.unsavedSeconds && !store.file.empty()) Write();
 }
 
 void Preferences::Close() {
   if (!store.unsavedSeconds || store.file.empty()) return;
-  // Worth a longer wait than a frame's: a copy that stalls holding the lock for a few seconds, on a
-  // slow disk or stopped for a while, is waited out, and one that hangs is not.
-  constexpr int kLongestWaits = 5;
-  for (int wait = 0; wait < kLongestWaits && (wait == 0 || store.busySince); ++wait) {
-    Write(FileLock::Wait::awhile);
-  }
+  // Worth a longer wait than a frame's: each copy that holds the lock has a few times as long as a
+  // save takes, so that copies saving in turn are waited out, and so is one that stalls for a few
+  // seconds, on a slow disk or stopped for a while, but not one that hangs.
+  constexpr int kPatientSaves = 5;
+  Write(kPatientSaves * SaveTime());
   if (store.busySince) {
     LogWarning("Cannot save {}: another copy of the game holds its lock", store.file.string());
   }
@@ -516,7 +529,7 @@ void Preferences::Open(const fs::path& file) {
                reading.values.empty() ? "default" : "the readable part of the", reading.unreadable);
   }
   TakeIn(std::move(reading));
-  if (store.damage != Damage::none) Write(FileLock::Wait::never);
+  if (store.damage != Damage::none) Write();
 }
 
 void Preferences::Update(double realSeconds) {
@@ -533,7 +546,7 @@ void Preferences::Update(double realSeconds) {
   *store.unsavedSeconds += realSeconds;
   // A change waits for the lock no longer than it must; a burst of sets is gathered first.
   if (!store.changes.empty() || *store.unsavedSeconds >= kSaveDelaySeconds) {
-    Write(FileLock::Wait::never);
+    Write();
   }
 }
 

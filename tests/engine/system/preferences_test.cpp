@@ -362,6 +362,54 @@ TEST_F(PreferencesTest, TheLastSaveWaitsOutCopiesSavingInTurn) {
   EXPECT_EQ(log.Count("Cannot lock"), 0);
 }
 
+// On a disk where a save holds the lock for seconds, the last save waits out copies that save in
+// turn: for a few seconds each, and for longer once this copy's own saves have been seen to take
+// longer. It gives up on one that hangs after a few saves' time. A change that moves the lock's
+// clock on is a save that takes so long.
+TEST_F(PreferencesTest, OnASlowDiskTheLastSaveWaitsAsLongAsASaveTakes) {
+  std::optional<HeldLock> holder;
+  int saves = 0;
+  LockClock::Duration save{};
+  // Six other copies, each of which saves when it has held the lock for `save`.
+  const auto queue = [&](LockClock::Duration slept) {
+    if (!holder || slept < save * (saves + 1)) return;
+    ReplaceFile(file, WinsFile(++saves));
+    if (saves == 6) holder.reset();
+  };
+  for (const auto seconds : {3, 6}) {
+    save = std::chrono::seconds(seconds);
+    saves = 0;
+    Launch();
+    LockClock clock(queue);
+    if (seconds > 3) {
+      Preferences::Change([&] {
+        clock.Advance(save);
+        AddWin();
+      });
+    }
+    holder.emplace(file);
+    Preferences::Change(AddWin);
+    engine.reset();
+    EXPECT_EQ(saves, 6) << seconds;
+    EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="7")")) << seconds;
+  }
+  EXPECT_EQ(log.Count("Cannot save"), 0);
+
+  Launch();
+  LockClock stopped;
+  Preferences::Change([&] {
+    stopped.Advance(save);
+    AddWin();
+  });
+  const HeldLock hung(file);
+  Preferences::Change(AddWin);
+  engine.reset();
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="8")"));
+  EXPECT_GE(stopped.slept(), 5 * save);
+  EXPECT_LT(stopped.slept(), std::chrono::minutes(1));
+  EXPECT_EQ(log.Count("Cannot save"), 1);
+}
+
 TEST_F(PreferencesTest, ASaveWithinAChangeUsesItsLock) {
   Launch();
   const LockClock clock;
