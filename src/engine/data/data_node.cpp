@@ -11,8 +11,6 @@
 namespace game::inline engine {
 namespace {
 
-constexpr int kDeepestNesting = 100;
-
 /// Turns one document, which is parsed where it lies so that every name tells its own place.
 class Reader {
  public:
@@ -46,7 +44,7 @@ class Reader {
 
   DataNode Convert(pugi::xml_node element, int depth) const {
     DataNode node = Named(element.name(), Trim(element.child_value()));
-    if (depth > kDeepestNesting) node.Fail("elements are nested too deeply");
+    if (depth > DataNode::kDeepestNesting) node.Fail("elements are nested too deeply");
     for (const pugi::xml_attribute attribute : element.attributes()) {
       node.attributes.push_back(Named(attribute.name(), attribute.value()));
     }

@@ -25,6 +25,9 @@ struct DataNode {
   std::shared_ptr<const std::string> file;
   int line = 0;
 
+  /// How many levels of elements a document may have below its root.
+  static constexpr int kDeepestNesting = 100;
+
   /// The root element of a document. Both throw DataError.
   static DataNode Parse(std::string_view xml, std::string fileName);
   static DataNode Load(const std::filesystem::path& path);

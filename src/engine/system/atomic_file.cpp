@@ -82,19 +82,19 @@ class Draft {
 
 enum class Locking { held, busy, unsupported };
 
-/// Another copy holds a lock for as long as one write takes: a wait gives up a second after the
-/// lock last changed hands, which `hasMoved` tells.
-Locking Lock(int descriptor, FileLock::Wait wait, const std::function<bool()>& hasMoved) {
-  constexpr auto kLongestWait = std::chrono::seconds(1);
+/// Another copy holds a lock for as long as one write takes: a wait gives up once `patience` has
+/// passed since the lock last changed hands, which `hasMoved` tells.
+Locking Lock(int descriptor, std::chrono::steady_clock::duration patience,
+             const std::function<bool()>& hasMoved) {
   constexpr auto kRetryInterval = std::chrono::milliseconds(5);
   const FileLock::Clock& clock = FileLock::clock();
-  auto giveUp = clock.now() + kLongestWait;
+  auto giveUp = clock.now() + patience;
   while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return Locking::unsupported;
-    if (wait == FileLock::Wait::never) return Locking::busy;
+    if (patience <= std::chrono::steady_clock::duration()) return Locking::busy;
     const auto now = clock.now();
-    if (hasMoved()) giveUp = now + kLongestWait;
+    if (hasMoved()) giveUp = now + patience;
     if (now >= giveUp) return Locking::busy;
     clock.sleep(kRetryInterval);
   }
@@ -122,6 +122,27 @@ void ReplaceFile(const fs::path& file, std::string_view contents) {
   fsync(folder.descriptor());
 }
 
+bool LinkFile(const fs::path& file, const fs::path& second) {
+  if (link(file.c_str(), second.c_str()) == 0) return true;
+  if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV) return false;
+  ThrowLastError();
+}
+
+void CopyFile(const fs::path& file, const fs::path& copy) {
+  std::string contents;
+  {
+    const OpenFile source(file, O_RDONLY);
+    std::array<char, 1 << 16> buffer{};
+    while (true) {
+      const ssize_t got = read(source.descriptor(), buffer.data(), buffer.size());
+      if (got == 0) break;
+      if (got < 0 && errno != EINTR) ThrowLastError();
+      if (got > 0) contents.append(buffer.data(), got);
+    }
+  }
+  ReplaceFile(copy, contents);
+}
+
 void RemoveDrafts(const fs::path& file) {
   const std::string prefix = DraftPrefix(file);
   std::error_code error;
@@ -137,7 +158,7 @@ FileLock::Clock& FileLock::clock() {
   return clock;
 }
 
-FileLock::FileLock(const fs::path& file, Wait wait) {
+FileLock::FileLock(const fs::path& file, std::chrono::steady_clock::duration patience) {
   const fs::path lockFile = fs::path(file) += ".lock";
   std::error_code error;
   fs::create_directories(fs::absolute(lockFile).parent_path(), error);
@@ -155,14 +176,14 @@ FileLock::FileLock(const fs::path& file, Wait wait) {
     return;
   }
   // A holder that saves replaces the file before it lets go, so a queue of copies saving in turn
-  // is seen to move on. One that lets go without saving is not seen, and the wait ends a second
+  // is seen to move on. One that lets go without saving is not seen, and the wait ends `patience`
   // after the last change seen.
   auto version = VersionOf(file);
   const auto hasMoved = [&] {
     const auto before = std::exchange(version, VersionOf(file));
     return before != version;
   };
-  const Locking locking = Lock(descriptor_, wait, hasMoved);
+  const Locking locking = Lock(descriptor_, patience, hasMoved);
   held_ = locking == Locking::held;
   busy_ = locking == Locking::busy;
   if (locking == Locking::unsupported) {

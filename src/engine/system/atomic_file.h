@@ -17,6 +17,16 @@ namespace game::inline engine {
 /// draft left; in a process that ignores SIGXFSZ, a file-size limit fails it as a full disk does.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
 
+/// Gives the file, as it is, a second name that nothing has, which keeps it when the file is
+/// replaced: by a hard link, which takes no room and cannot be made in part. False, with nothing
+/// done, where the file system cannot link, or not this file. Follows no link. Throws
+/// std::system_error for any other failure.
+bool LinkFile(const std::filesystem::path& file, const std::filesystem::path& second);
+
+/// Copies the file to a name that nothing has, whole or not at all. Throws std::system_error, with
+/// nothing left under the new name.
+void CopyFile(const std::filesystem::path& file, const std::filesystem::path& copy);
+
 /// Removes the drafts that writes of the file left when their process ended in the middle. Only
 /// for the holder of the file's lock, while no other writer can be at work.
 void RemoveDrafts(const std::filesystem::path& file);
@@ -25,8 +35,6 @@ void RemoveDrafts(const std::filesystem::path& file);
 /// is a lock file beside the file, so that it outlives the file's replacements.
 class FileLock {
  public:
-  enum class Wait { awhile, never };
-
   /// What a wait for the lock goes by; a test drives one of its own.
   struct Clock {
     std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
@@ -35,11 +43,12 @@ class FileLock {
   };
   static Clock& clock();
 
-  /// Takes the lock if nobody else holds it. Told to wait `awhile`, it waits while other holders
-  /// take turns at saving the file, but not for one that hangs: each holder has a second. Makes
-  /// the file's folder if need be. Never throws: a file system that cannot lock, or a lock file
-  /// that cannot be opened, leaves it neither held nor busy, and says why.
-  explicit FileLock(const std::filesystem::path& file, Wait wait = Wait::never);
+  /// Takes the lock if nobody else holds it. Given `patience`, it waits while other holders take
+  /// turns at saving the file, but not for one that hangs: each holder has that long to save it.
+  /// Makes the file's folder if need be. Never throws: a file system that cannot lock, or a lock
+  /// file that cannot be opened, leaves it neither held nor busy, and says why.
+  explicit FileLock(const std::filesystem::path& file,
+                    std::chrono::steady_clock::duration patience = {});
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();

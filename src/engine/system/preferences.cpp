@@ -61,6 +61,17 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
+/// A bad value as a warning quotes it: no more than its start, so that a value of any length takes
+/// one short line.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongestQuote = 40;
+  if (text.size() <= kLongestQuote) return fmt::format("\"{}\"", text);
+  std::size_t end = kLongestQuote;
+  // A character of several bytes is quoted whole or not at all.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("\"{}…\"", text.substr(0, end));
+}
+
 /// All of `text`, which is a piece of `node`. Unlike ParseFloat, it takes whatever a float can
 /// hold.
 template <class Number, class... Base>
@@ -69,8 +80,9 @@ Number ParseNumber(const DataNode& node, std::string_view text, Base... base) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
   if (error == std::errc::result_out_of_range)
-    node.Fail(fmt::format("\"{}\" is out of range", text));
-  if (error != std::errc() || stop != end) node.Fail(fmt::format("\"{}\" is not a number", text));
+    node.Fail(fmt::format("{} is out of range", Quoted(text)));
+  if (error != std::errc() || stop != end)
+    node.Fail(fmt::format("{} is not a number", Quoted(text)));
   return number;
 }
 
@@ -153,70 +165,65 @@ struct Reading {
 /// Where `element` begins in the text that it was parsed from.
 std::ptrdiff_t StartOf(pugi::xml_node element) { return element.offset_debug() - 1; }
 
-/// How many levels lie below `top`, counted without a recursion that a deep file could exhaust.
-int DepthBelow(pugi::xml_node top) {
+/// The first element from `node` on, or null.
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
+/// Whether `top` has more levels of elements below it than `most`, found without a recursion that a
+/// deep file could exhaust.
+bool IsDeeperThan(pugi::xml_node top, int most) {
   int depth = 0;
-  int deepest = 0;
   pugi::xml_node at = top;
   while (true) {
-    if (at.first_child()) {
-      at = at.first_child();
-      deepest = std::max(deepest, ++depth);
+    if (const pugi::xml_node child = ElementFrom(at.first_child())) {
+      at = child;
+      if (++depth > most) return true;
       continue;
     }
-    while (at != top && !at.next_sibling()) {
+    while (at != top && !ElementFrom(at.next_sibling())) {
       at = at.parent();
       --depth;
     }
-    if (at == top) return deepest;
-    at = at.next_sibling();
+    if (at == top) return false;
+    at = ElementFrom(at.next_sibling());
   }
 }
 
-/// The entries of a file that is not whole XML, or is nested deeper than can be read, which stand
-/// whole before the fault: the file as it would be if its root ended there.
+/// The entries of a file that is not whole XML, or is nested deeper than can be read, which begin
+/// before the fault: the file as it would be if its root ended there. The fault is where the text
+/// stops being XML, or the first entry nested too deeply, whichever comes first.
 std::optional<DataNode> ReadWhatPrecedesTheFault(std::string_view xml, const fs::path& file) {
-  // Each try leaves out one entry at least; a file that needs more is not worth them.
-  constexpr int kMostTries = 8;
-  for (int attempt = 0; attempt < kMostTries; ++attempt) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != kRootElement) return std::nullopt;
-    std::vector<pugi::xml_node> entries;
-    for (const pugi::xml_node node : root.children()) {
-      if (node.type() == pugi::node_element) entries.push_back(node);
+  pugi::xml_document document;
+  const pugi::xml_parse_result result =
+      document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_node root = document.document_element();
+  if (std::string_view(root.name()) != kRootElement) return std::nullopt;
+  // The root is one level, and the entry another.
+  constexpr int kMostBelowAnEntry = DataNode::kDeepestNesting - 1;
+  const auto size = static_cast<std::ptrdiff_t>(xml.size());
+  // A text that is cut short is told to stop being XML at its last character, which is XML yet.
+  std::ptrdiff_t fault = result || result.offset >= size - 1 ? size : result.offset;
+  // The entry in which the fault lies, if it lies in one: the last that begins before it.
+  std::optional<std::ptrdiff_t> lastEntry;
+  for (const pugi::xml_node entry : root.children()) {
+    if (entry.type() != pugi::node_element || StartOf(entry) >= fault) continue;
+    lastEntry = StartOf(entry);
+    if (IsDeeperThan(entry, kMostBelowAnEntry)) {
+      fault = *lastEntry;
+      break;
     }
-    // Whole XML that cannot be read is nested too deeply, and most deeply in its deepest entry.
-    std::ptrdiff_t fault = result.offset;
-    if (result) {
-      int deepest = -1;
-      for (const pugi::xml_node entry : entries) {
-        if (const int depth = DepthBelow(entry); depth > deepest) {
-          deepest = depth;
-          fault = StartOf(entry);
-        }
-      }
-    }
-    // The last entry that begins before the fault may end before it too, or be cut short. A fault
-    // at the end is told at the last character.
-    std::optional<std::ptrdiff_t> lastEntry;
-    for (const pugi::xml_node entry : entries) {
-      if (StartOf(entry) < fault) lastEntry = StartOf(entry);
-    }
-    const auto size = static_cast<std::ptrdiff_t>(xml.size());
-    for (const std::optional<std::ptrdiff_t> end :
-         {std::optional(std::min(fault + 1, size)), std::optional(fault), lastEntry}) {
-      if (!end) continue;
-      try {
-        return DataNode::Parse(fmt::format("{}</{}>", xml.substr(0, *end), kRootElement), file);
-      } catch (const DataError&) {
-      }
-    }
-    if (!lastEntry) return std::nullopt;
-    xml = xml.substr(0, *lastEntry);
   }
+  const auto readUpTo = [&](std::ptrdiff_t end) -> std::optional<DataNode> {
+    try {
+      return DataNode::Parse(fmt::format("{}</{}>", xml.substr(0, end), kRootElement), file);
+    } catch (const DataError&) {
+      return std::nullopt;
+    }
+  };
+  if (std::optional<DataNode> read = readUpTo(fault)) return read;
+  if (lastEntry && *lastEntry < fault) return readUpTo(*lastEntry);
   return std::nullopt;
 }
 
@@ -286,6 +293,9 @@ struct Store {
   std::optional<double> unsavedSeconds;
   /// Since when another copy has held the lock that a save waits for; nothing while none waits.
   std::optional<std::chrono::steady_clock::time_point> busySince;
+  /// The longest that this copy has held the lock for a write, which tells how long a save takes
+  /// on this disk, as the clock that waits for locks tells it.
+  std::chrono::steady_clock::duration longestWrite{};
   /// Since the file was last looked at for another copy's changes.
   double unlookedSeconds = 0;
   /// Within a write, which holds the file's lock if it can be had at all.
@@ -352,7 +362,10 @@ void TakeIn(Reading reading) {
 }
 
 /// Keeps the file as it is under another name, whole or not at all: what can be read of it is in
-/// the store already. A copy that cannot be finished is tried again at the next save.
+/// the store already. A link takes no room, so that a disk too full for a copy keeps it all the
+/// same; where the file cannot be linked, a file that cannot be read at all is moved, since it
+/// might not be copied, and one that can be read is copied. A copy that cannot be finished leaves
+/// the file in place, and is tried again at the next save.
 void SetAside() {
   if (store.damage == Damage::none) return;
   if (!fs::exists(fs::symlink_status(store.file))) {
@@ -363,17 +376,15 @@ void SetAside() {
   for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number) {
     aside = fmt::format("{}.unreadable-{}", store.file.string(), number);
   }
-  if (store.damage == Damage::whole) {
-    fs::rename(store.file, aside);
-  } else {
-    try {
-      fs::copy_file(store.file, aside);
-    } catch (const std::system_error&) {
-      std::error_code ignored;
-      fs::remove(aside, ignored);
-      throw;
+  if (!LinkFile(store.file, aside)) {
+    if (store.damage == Damage::whole) {
+      fs::rename(store.file, aside);
+    } else {
+      CopyFile(store.file, aside);
     }
   }
+  // A link changes the file's status, which is no change by another copy.
+  store.stamp = StampOf(store.file);
   store.damage = Damage::none;
   LogWarning("The preferences as they were are kept as {}", aside.string());
 }
@@ -400,13 +411,21 @@ void PutInPlace() {
   }
 }
 
+/// How long a save takes on this disk, which is about as long in every copy: as long as this copy's
+/// slowest write, and a second at least. A write that was stopped for a while makes it no longer
+/// than a few seconds.
+std::chrono::steady_clock::duration SaveTime() {
+  constexpr std::chrono::steady_clock::duration kLeast = std::chrono::seconds(1);
+  constexpr std::chrono::steady_clock::duration kMost = std::chrono::seconds(10);
+  return std::clamp(store.longestWrite, kLeast, kMost);
+}
+
 /// A save that waits for another copy is said to wait once the wait is longer than a save takes. It
 /// goes by the clock that waits for locks, since frames may come faster than real time.
 void NoteWaiting() {
-  constexpr auto kQuietWait = std::chrono::seconds(1);
   const auto now = FileLock::clock().now();
   if (!store.busySince) store.busySince = now;
-  if (now - *store.busySince >= kQuietWait) {
+  if (now - *store.busySince >= SaveTime()) {
     Note(fmt::format("Another copy of the game holds the lock on {}; saving once it lets go",
                      store.file.string()));
   }
@@ -425,11 +444,12 @@ class Writing {
 /// changes that waited for the lock, and puts what this copy holds in the file's place. While
 /// another copy holds the lock, everything waits for the next try; only a lock that cannot be had
 /// at all is saved without. Within a write, the lock that it holds serves.
-void Write(FileLock::Wait wait) {
+void Write(std::chrono::steady_clock::duration patience = {}) {
   if (store.isWriting) return PutInPlace();
   const Writing writing;
-  const FileLock lock(store.file, wait);
+  const FileLock lock(store.file, patience);
   if (lock.busy()) return NoteWaiting();
+  const auto start = FileLock::clock().now();
   store.busySince.reset();
   if (!lock.held() && !std::exchange(store.hasWarnedOfNoLock, true)) {
     LogWarning("Cannot lock {}: {}, so copies of the game running at once may lose progress",
@@ -439,6 +459,8 @@ void Write(FileLock::Wait wait) {
   if (StampOf(store.file) != store.stamp) TakeIn(Read(store.file));
   RunWaitingChanges();
   PutInPlace();
+  if (lock.held())
+    store.longestWrite = std::max(store.longestWrite, FileLock::clock().now() - start);
 }
 
 }  // namespace
@@ -479,21 +501,20 @@ void Preferences::Change(std::function<void()> change) {
   }
   store.changes.push_back(std::move(change));
   MarkChanged();
-  Write(FileLock::Wait::never);
+  Write();
 }
 
 void Preferences::Save() {
-  if (store.unsavedSeconds && !store.file.empty()) Write(FileLock::Wait::never);
+  if (store.unsavedSeconds && !store.file.empty()) Write();
 }
 
 void Preferences::Close() {
   if (!store.unsavedSeconds || store.file.empty()) return;
-  // Worth a longer wait than a frame's: a copy that stalls holding the lock for a few seconds, on a
-  // slow disk or stopped for a while, is waited out, and one that hangs is not.
-  constexpr int kLongestWaits = 5;
-  for (int wait = 0; wait < kLongestWaits && (wait == 0 || store.busySince); ++wait) {
-    Write(FileLock::Wait::awhile);
-  }
+  // Worth a longer wait than a frame's: each copy that holds the lock has a few times as long as a
+  // save takes, so that copies saving in turn are waited out, and so is one that stalls for a few
+  // seconds, on a slow disk or stopped for a while, but not one that hangs.
+  constexpr int kPatientSaves = 5;
+  Write(kPatientSaves * SaveTime());
   if (store.busySince) {
     LogWarning("Cannot save {}: another copy of the game holds its lock", store.file.string());
   }
@@ -508,7 +529,7 @@ void Preferences::Open(const fs::path& file) {
                reading.values.empty() ? "default" : "the readable part of the", reading.unreadable);
   }
   TakeIn(std::move(reading));
-  if (store.damage != Damage::none) Write(FileLock::Wait::never);
+  if (store.damage != Damage::none) Write();
 }
 
 void Preferences::Update(double realSeconds) {
@@ -525,7 +546,7 @@ void Preferences::Update(double realSeconds) {
   *store.unsavedSeconds += realSeconds;
   // A change waits for the lock no longer than it must; a burst of sets is gathered first.
   if (!store.changes.empty() || *store.unsavedSeconds >= kSaveDelaySeconds) {
-    Write(FileLock::Wait::never);
+    Write();
   }
 }
 

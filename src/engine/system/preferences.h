@@ -55,8 +55,8 @@ class Preferences {
   /// Once a frame: takes in what another copy saved, now and then, and saves when a change has
   /// waited long enough. Never waits for the lock.
   static void Update(double realSeconds);
-  /// Saves for the last time, waiting for the lock while other copies take turns at it, or one
-  /// stalls for a few seconds.
+  /// Saves for the last time, waiting for the lock while other copies take turns at it, however
+  /// long a save takes on this disk, or one stalls for a few saves' time.
   static void Close();
 };
 

@@ -228,6 +228,12 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) 
   for (int level = 0; level < 150; ++level) nested += "<a>";
   for (int level = 0; level < 150; ++level) nested += "</a>";
   nested += wins + "</Preferences>";
+  // Deep in the middle and cut short at the end.
+  std::string nestedAndCut = coins + R"(<Int key="gems" value="2"/>)";
+  for (int level = 0; level < 150; ++level) nestedAndCut += "<a>";
+  for (int level = 0; level < 150; ++level) nestedAndCut += "</a>";
+  for (int entry = 0; entry < 20; ++entry) nestedAndCut += wins;
+  nestedAndCut += wins.substr(0, 10);
   const struct {
     std::string content;
     bool keepsCoins;
@@ -240,7 +246,8 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) 
                  {coins + wins.substr(0, 25), true},
                  {coins + wins.substr(0, 10), true},
                  {coins + "\0"s + wins + "</Preferences>", true},
-                 {nested, true}};
+                 {nested, true},
+                 {nestedAndCut, true}};
   for (const auto& [content, keepsCoins] : damaged) {
     WriteFile("preferences.xml", content);
     Launch();
@@ -261,12 +268,14 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideAndWhatPrecedesTheFaultIsKept) 
 }
 
 TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
-  const std::string unreadable[] = {R"(<Int key="coins" value="2147483648"/>)",
-                                    R"(<Int key="coins" value="1x"/>)",
-                                    R"(<Float key="coins" value="one"/>)",
-                                    R"(<String key="coins" value="%zz"/>)",
-                                    R"(<Int value="1"/>)",
-                                    R"(<Bool key="coins" value="1"/>)"};
+  const std::string unreadable[] = {
+      R"(<Int key="coins" value="2147483648"/>)",
+      R"(<Int key="coins" value="1x"/>)",
+      R"(<Float key="coins" value="one"/>)",
+      R"(<String key="coins" value="%zz"/>)",
+      R"(<Int value="1"/>)",
+      R"(<Bool key="coins" value="1"/>)",
+      fmt::format(R"(<Int key="coins" value="{}"/>)", std::string(7500, '9'))};
   int number = 0;
   for (const std::string& entry : unreadable) {
     const std::string content = fmt::format(R"(<Preferences>
@@ -288,6 +297,8 @@ TEST_F(PreferencesTest, AnEntryThatCannotBeReadIsNamedAndTheRestIsKept) {
     EXPECT_EQ(log.Count(":3:"), number) << "and only that";
   }
   EXPECT_EQ(log.Count(R"("2147483648" is out of range)"), 1);
+  EXPECT_EQ(log.Count(fmt::format(R"("{}…" is out of range)", std::string(40, '9'))), 1);
+  EXPECT_EQ(log.Count(std::string(41, '9')), 0) << "a bad value is quoted in part";
 }
 
 // A holder that does not let go, as a copy that hangs or waits for a slow disk. No frame waits for
@@ -349,6 +360,54 @@ TEST_F(PreferencesTest, TheLastSaveWaitsOutCopiesSavingInTurn) {
   EXPECT_LT(stopped.slept(), std::chrono::seconds(6));
   EXPECT_EQ(log.Count("Cannot save"), 1);
   EXPECT_EQ(log.Count("Cannot lock"), 0);
+}
+
+// On a disk where a save holds the lock for seconds, the last save waits out copies that save in
+// turn: for a few seconds each, and for longer once this copy's own saves have been seen to take
+// longer. It gives up on one that hangs after a few saves' time. A change that moves the lock's
+// clock on is a save that takes so long.
+TEST_F(PreferencesTest, OnASlowDiskTheLastSaveWaitsAsLongAsASaveTakes) {
+  std::optional<HeldLock> holder;
+  int saves = 0;
+  LockClock::Duration save{};
+  // Six other copies, each of which saves when it has held the lock for `save`.
+  const auto queue = [&](LockClock::Duration slept) {
+    if (!holder || slept < save * (saves + 1)) return;
+    ReplaceFile(file, WinsFile(++saves));
+    if (saves == 6) holder.reset();
+  };
+  for (const auto seconds : {3, 6}) {
+    save = std::chrono::seconds(seconds);
+    saves = 0;
+    Launch();
+    LockClock clock(queue);
+    if (seconds > 3) {
+      Preferences::Change([&] {
+        clock.Advance(save);
+        AddWin();
+      });
+    }
+    holder.emplace(file);
+    Preferences::Change(AddWin);
+    engine.reset();
+    EXPECT_EQ(saves, 6) << seconds;
+    EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="7")")) << seconds;
+  }
+  EXPECT_EQ(log.Count("Cannot save"), 0);
+
+  Launch();
+  LockClock stopped;
+  Preferences::Change([&] {
+    stopped.Advance(save);
+    AddWin();
+  });
+  const HeldLock hung(file);
+  Preferences::Change(AddWin);
+  engine.reset();
+  EXPECT_THAT(ReadFile(file), HasSubstr(R"(value="8")"));
+  EXPECT_GE(stopped.slept(), 5 * save);
+  EXPECT_LT(stopped.slept(), std::chrono::minutes(1));
+  EXPECT_EQ(log.Count("Cannot save"), 1);
 }
 
 TEST_F(PreferencesTest, ASaveWithinAChangeUsesItsLock) {
@@ -493,14 +552,15 @@ TEST_F(PreferencesTest, AWriteBeyondTheFileSizeLimitFailsAsOnAFullDisk) {
   EXPECT_THAT(NamesStarting("preferences.xml.new"), testing::IsEmpty());
 }
 
-// A partly readable file on a disk that cannot take a copy of it: the copy is never left in part,
+// A partly readable file is set aside by a link, which takes no room: a disk that has no room for
+// a copy of it saves all the same. Where the file cannot be linked, its copy is never left in part,
 // nor made again at each try, and the file is set aside once it can be.
 TEST_F(PreferencesTest, AFileIsSetAsideWholeAndOnlyOnce) {
   const std::string content = fmt::format(
       R"(<Preferences><Int key="wins" value="7"/><Int key="bad" value="x"/>{}</Preferences>)",
       std::string(5000, ' '));
-  WriteFile("preferences.xml", content);
-  const int status = InChild([&] {
+  const fs::path aside = folder() / "preferences.xml.unreadable-1";
+  const auto playWithLittleRoom = [&](const std::function<int()>& then) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{1000, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -509,20 +569,45 @@ TEST_F(PreferencesTest, AFileIsSetAsideWholeAndOnlyOnce) {
       RunOneSecond();
       Preferences::Save();
     }
-    if (!NamesStarting("preferences.xml.unreadable").empty()) return 1;
-    if (log.Count("Cannot save") != 1 || Preferences::GetInt("wins") != 7) return 2;
+    if (Preferences::GetInt("wins") != 7) return 1;
     limit.rlim_cur = RLIM_INFINITY;
     setrlimit(RLIMIT_FSIZE, &limit);
-    for (int second = 0; second < 5; ++second) RunOneSecond();
-    return log.Count("again") == 1 ? 0 : 3;
-  });
-  EXPECT_EQ(status, 0);
+    return then();
+  };
+  WriteFile("preferences.xml", content);
+  EXPECT_EQ(InChild([&] {
+              return playWithLittleRoom([&] { return log.Count("Cannot save") == 0 ? 0 : 2; });
+            }),
+            0);
   EXPECT_THAT(NamesStarting("preferences.xml.unreadable"),
               testing::ElementsAre("preferences.xml.unreadable-1"));
-  EXPECT_EQ(ReadFile(folder() / "preferences.xml.unreadable-1"), content);
+  EXPECT_EQ(ReadFile(aside), content);
   Launch();
   EXPECT_EQ(Preferences::GetInt("wins"), 7);
   EXPECT_EQ(log.Count("Leaving out"), 0) << "the readable part is saved";
+  engine.reset();
+
+  // Another user's file that may be read but not written cannot be linked where links are guarded.
+  fs::remove(aside);
+  WriteFile("preferences.xml", content);
+  fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  constexpr int kLinkable = 77;
+  const int status = InChild([&] {
+    const OrdinaryUser user(folder());
+    if (link(file.c_str(), aside.c_str()) == 0) return kLinkable;
+    return playWithLittleRoom([&] {
+      if (!NamesStarting("preferences.xml.unreadable").empty() || ReadFile(file) != content)
+        return 3;
+      if (log.Count("Cannot save " + file.string() + ": File too large") != 1) return 4;
+      for (int second = 0; second < 5; ++second) RunOneSecond();
+      return log.Count("again") == 1 ? 0 : 5;
+    });
+  });
+  if (status == kLinkable) GTEST_SKIP() << "any user may link any file here";
+  EXPECT_EQ(status, 0);
+  EXPECT_THAT(NamesStarting("preferences.xml.unreadable"),
+              testing::ElementsAre("preferences.xml.unreadable-1"));
+  EXPECT_EQ(ReadFile(aside), content);
 }
 
 // Each write has a draft of its own, which is made anew: no link planted under its name is
