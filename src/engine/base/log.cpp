@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/strings.h"
+
 namespace game::inline engine {
 namespace {
 
@@ -28,38 +30,6 @@ SinkState& State() {
 
 /// The sinks that this thread is calling, innermost last.
 thread_local std::vector<const LogSink*> sinksCalledHere;
-
-/// The length of the UTF-8 character that starts the text; 0 when it starts with no character.
-std::size_t CharacterLength(std::string_view text) {
-  const auto byte = [text](std::size_t index) {
-    return index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
-  };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  // The second byte's range, narrowed where a longer character would be spelt with more bytes
-  // than it needs, or would be half of a UTF-16 pair, or would lie beyond U+10FFFF.
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;
-    if (lead == 0xed) high = 0x9f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  for (std::size_t index = 1; index < length; ++index) {
-    const unsigned char next = byte(index);
-    if (next < (index == 1 ? low : 0x80) || next > (index == 1 ? high : 0xbf)) return 0;
-  }
-  return length;
-}
 
 /// Holds the sink for one record, and tells who waits for it when the call ends.
 struct SinkCall {
@@ -89,7 +59,7 @@ std::string OneLine(std::string_view text) {
   line.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const std::size_t length = CharacterLength(text.substr(i));
+    const std::size_t length = Utf8CharacterLength(text.substr(i));
     const std::string_view character = text.substr(i, std::max<std::size_t>(length, 1));
     i += character.size();
     if (length == 0) {

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -48,6 +49,22 @@ std::vector<std::string_view> Words(std::string_view text) {
     text.remove_prefix(words.back().size());
   }
   return words;
+}
+
+std::size_t Utf8CharacterLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const auto length = static_cast<std::size_t>(std::countl_one(lead));
+  if (length == 0) return 1;
+  if (length == 1 || length > 4 || text.size() < length) return 0;
+  char32_t code = lead & (0xff >> length);
+  for (std::size_t at = 1; at < length; ++at) {
+    if ((text[at] & 0xc0) != 0x80) return 0;
+    code = code << 6 | (text[at] & 0x3f);
+  }
+  constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
+  return code < kLeastOfLength[length] || code > 0x10ffff || isSurrogate ? 0 : length;
 }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }

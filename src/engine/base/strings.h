@@ -1,6 +1,7 @@
 // Small helpers for text.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ std::vector<std::string_view> Words(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
+
+/// The length in bytes of the UTF-8 character that the text starts with: 0 when it starts with
+/// none, as with a stray continuation byte, a character cut short or spelt with more bytes than it
+/// needs, half of a UTF-16 pair or a code beyond U+10FFFF.
+std::size_t Utf8CharacterLength(std::string_view text);
 
 /// The whole text as a decimal number; surrounding white space and a sign are allowed.
 std::optional<int> ParseInt(std::string_view text);

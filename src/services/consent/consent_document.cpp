@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -20,19 +19,9 @@ void Require(bool condition, std::string_view fault) {
 }
 
 bool IsUtf8(std::string_view text) {
-  constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-  for (std::size_t at = 0; at < text.size();) {
-    const unsigned char lead = text[at++];
-    const int length = std::countl_one(lead);
-    if (length == 0) continue;
-    if (length == 1 || length > 4) return false;
-    char32_t code = lead & (0xff >> length);
-    for (int i = 1; i < length; ++i) {
-      if (at == text.size() || (text[at] & 0xc0) != 0x80) return false;
-      code = code << 6 | (text[at++] & 0x3f);
-    }
-    const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
-    if (code < kLeastOfLength[length] || code > 0x10ffff || isSurrogate) return false;
+  for (std::size_t length = 0; !text.empty(); text.remove_prefix(length)) {
+    length = Utf8CharacterLength(text);
+    if (length == 0) return false;
   }
   return true;
 }
